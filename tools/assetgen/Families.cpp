@@ -1,0 +1,46 @@
+#include "assetgen/Families.h"
+
+#include "assetgen/catalog/HandWritten.h"
+
+namespace assetgen {
+namespace {
+
+struct Family {
+    const char* name;
+    void (*add)(Catalog&);
+};
+
+constexpr Family kFamilies[] = {
+    // Heroes
+
+    // Monsters
+
+    // Interface
+
+    // Scenery and effects
+
+    // Sound
+
+    // Data
+    {"hand-written", addHandWritten},
+};
+
+} // namespace
+
+std::vector<std::string> familyNames() {
+    std::vector<std::string> names;
+    for (const Family& family : kFamilies)
+        names.emplace_back(family.name);
+    return names;
+}
+
+Catalog fullCatalog() {
+    Catalog catalog;
+    for (const Family& family : kFamilies) {
+        catalog.beginFamily(family.name);
+        family.add(catalog);
+    }
+    return catalog;
+}
+
+} // namespace assetgen
