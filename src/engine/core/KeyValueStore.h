@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+// The stored settings: "settings.json" in the data folder, a flat JSON object that is rewritten whole on every change.
+// A key that is absent, or holds a value of another type, reads as the fallback.
+class KeyValueStore {
+public:
+    KeyValueStore();
+
+    bool has(std::string_view key) const { return values.contains(key); }
+    bool getBool(std::string_view key, bool fallback) const;
+    int getInt(std::string_view key, int fallback) const;
+    float getFloat(std::string_view key, float fallback) const;
+
+    void setBool(std::string_view key, bool value) { set(key, value); }
+    void setInt(std::string_view key, int value) { set(key, static_cast<double>(value)); }
+    void setFloat(std::string_view key, float value) { set(key, static_cast<double>(value)); }
+
+private:
+    using Value = std::variant<bool, double>;
+
+    template <class T>
+    const T* find(std::string_view key) const;
+    void set(std::string_view key, Value value);
+    void write() const;
+
+    std::map<std::string, Value, std::less<>> values;
+};
+
+KeyValueStore& settings();
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct FileContent {
+    enum class Status { Read, Missing, Unreadable };
+
+    Status status = Status::Missing;
+    std::string bytes;
+    std::string error; // Why an unreadable file could not be read.
+};
+
+struct FileOutcome {
+    bool ok = true;
+    std::string error;
+};
+
+// The read-only assets, named from their root, and the player's own files, named by full path.
+class Files {
+public:
+    virtual ~Files() = default;
+
+    virtual std::optional<std::string> readAsset(std::string_view name) = 0;
+
+    // Without a closing slash. It is made when first written to.
+    virtual const std::string& dataFolder() const = 0;
+    virtual FileContent read(const std::string& path) = 0;
+
+    // Writes a temporary file, flushes it to disk and renames it: on any failure the old file is untouched.
+    virtual FileOutcome replace(const std::string& path, std::string_view bytes) = 0;
+
+    // Renames a file to a name beside it that no file has, and returns that path; nothing when it cannot be moved.
+    virtual std::optional<std::string> moveAside(const std::string& path) = 0;
+};
+
+Files& files();
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/host/Files.h"
+
+#include <filesystem>
+
+namespace platform {
+
+class DesktopFiles : public engine::Files {
+public:
+    DesktopFiles(std::filesystem::path assets, const std::filesystem::path& data);
+
+    std::optional<std::string> readAsset(std::string_view name) override;
+    const std::string& dataFolder() const override { return dataPath; }
+    engine::FileContent read(const std::string& path) override;
+    engine::FileOutcome replace(const std::string& path, std::string_view bytes) override;
+    std::optional<std::string> moveAside(const std::string& path) override;
+
+    bool hasAsset(std::string_view name) const;
+
+private:
+    std::filesystem::path assetPath;
+    std::string dataPath;
+};
+
+// A new, empty folder that is deleted, with all in it, when this object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& path() const { return folder; }
+
+private:
+    std::filesystem::path folder;
+};
+
+} // namespace platform
