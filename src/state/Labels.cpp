@@ -1,6 +1,7 @@
 #include "state/Labels.h"
 
 #include "engine/scene/Layout.h"
+#include "engine/text/FontCache.h"
 #include "state/DataManager.h"
 
 namespace game {
@@ -12,6 +13,10 @@ bool isThai() {
 }
 
 } // namespace
+
+void addFontAliases() {
+    fonts().addAlias(std::string(kNumberFont), "fonts/Cabin-BoldItalic.otf");
+}
 
 std::string_view textFont() {
     return isThai() ? kThaiFont : kTextFont;

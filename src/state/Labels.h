@@ -14,6 +14,9 @@ inline constexpr TextShadow kSoftShadow{{1, -1}, 2};
 inline constexpr TextShadow kHardShadow{{2, -2}, 0};
 inline constexpr TextShadow kNoShadow{};
 
+// Points kNumberFont at the freely licensed font that is shipped in its place. Called once for each engine.
+void addFontAliases();
+
 // The font of the current language.
 std::string_view textFont();
 

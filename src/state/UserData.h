@@ -1,0 +1,147 @@
+#pragma once
+
+#include "engine/core/Saturate.h"
+#include "state/Achievements.h"
+#include "state/SaveRecord.h"
+#include "state/UnitKinds.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+struct HttpResponse;
+}
+
+namespace game {
+
+// Saved times count from these moments, in seconds since 1970, so that they fit a word.
+inline constexpr std::int64_t kTicketTimeBase = 1470000000;
+inline constexpr std::int64_t kServerTimeBase = 1473000000;
+
+// What each VIP day brings.
+inline constexpr int kVipAirPlanesPerDay = 30;
+inline constexpr int kVipHammerHoursPerDay = 6;
+
+enum SceneMode : int { kSceneModeTitle, kSceneModeBattle, kSceneModeRebirth };
+
+// What is done with the server's reply to a request.
+enum ReplyKind : int {
+    kReplyTimeAtLoad = 4, // Away progress, the dungeon's hours and VIP gifts.
+    kReplyTimeForVip = 5  // Only refreshes `serverMsg`.
+};
+
+inline constexpr std::string_view kTimeRequest = "time";
+
+// What the player's state tells the battle screen. One that is destroyed while registered unregisters itself.
+class ServerListener {
+public:
+    virtual void showConnectFailed() = 0;
+
+    // The reply at load came after the screen was built: `awayFunds`, `awayOrbs` and `vipDaysGranted` are now known.
+    virtual void awayRewardArrived() = 0;
+
+protected:
+    ~ServerListener();
+};
+
+// The player's progress: the saved record, what lasts only for this run, and the formulas that work on both.
+class UserData : public SaveRecord {
+public:
+    // The first call loads the save file, or starts one.
+    static UserData* getInstance();
+    static void destroyInstance();
+
+    void resetData();
+
+    ServerListener* getBattleScene() const { return battleScene; }
+    void setBattleScene(ServerListener* scene) { battleScene = scene; }
+
+    // Currencies and stock (UserData.cpp). A negative amount pays; callers check the price first.
+    double getWarFunds() const { return warFunds; }
+    void addWarFunds(double amount);
+    double getOrbs() const { return orbs; }
+    void addOrbs(double amount);
+    int getCrystal() const { return crystal; }
+    void addCrystal(int count) { crystal = saturatingAdd(crystal, count); }
+    int getAirPlaneCount() const { return airPlaneCount; }
+    void addAirPlaneCount(int count) { airPlaneCount = saturatingAdd(airPlaneCount, count); }
+    int getHammerTime() const { return hammerTime; }
+    void addHammerTime(int seconds) { hammerTime = saturatingAdd(hammerTime, seconds); }
+    int getBlessTime() const { return blessTime; }
+    void addBlessTime(int seconds) { setBlessTime(saturatingAdd(blessTime, seconds)); }
+    void setBlessTime(int seconds);
+    int getMaxDPS() const { return maxDPS; }
+    void setMaxDPS(int damage) { maxDPS = damage; }
+
+    // The save file (UserSave.cpp). Failures are reported to the player here, so callers may ignore the result.
+    bool saveGame();
+    bool loadGame();
+
+    // Prices and strengths (UserFormulas.cpp).
+    float cubeFactor(CubeKind cube) const; // 1, and a tenth more for each level.
+    static double getUpgradeTapHammerCostAtFirst(int level, int count);
+    double getUpgradeTapHammerCost(int count) const;
+    int getTapDamage() const;
+    int getAirCannonDagame(int kind) const;
+    int getAirPlaneHP(int kind) const;
+    double getItemUpgadeCost(int heroKind, int slot, int count) const;
+    static int getCubeConsumeCrystalValue(int level);
+    int getDungeonCost() const;
+    bool getOpenDragon() const;
+
+    // Rebirth (UserFormulas.cpp). The caller grants the crystals first and saves afterwards.
+    double getRewardCrystalSumValue() const;
+    void rebirthToResetGame();
+
+    // Achievements, by AchievementType (UserAchievements.cpp). A value stops at the goal of its level.
+    int getAchieveValue(int type) const { return achieve.at(type).value; }
+    int gerAchieveLevel(int type) const { return achieve.at(type).level; }
+    void addAchieveLevel(int type, int levels);
+    static int getAchieveGoalByLevel(int type, int level);
+    int getAchieveGoal(int type) const;
+    int addAchieveValue(int type, int amount);
+    int setAchieveValue(int type, int value); // Never lowers it.
+    int getAchieveReward(int type) const;
+    static RewardKind getAchieveRewardType(int type);
+    void sendAchievementData() const;
+
+    // VIP days, and progress while away (UserTime.cpp).
+    int getTicketExpireDate() const; // Without a ticket, the value that kTicketTimeBase brings to -1.
+    void setTicketExpireDate(int date) { ticketExpireDate = date; }
+    void addVIPTicketCount(int days);
+    void checkSpecialCooltime(std::int64_t now);
+
+    // The game server (UserServer.cpp).
+    void HttpSend(std::string_view name, const std::vector<std::string>& params, int kind);
+    void handleReply(const HttpResponse& response, int kind);
+    static std::string qURLencode(std::string_view value);
+
+    bool serverTimeReceived = false;
+    std::string serverMsg;    // The last time that the server gave.
+    int dungeonCountdown = 0; // Seconds until the dragon dungeon opens.
+    int vipDaysGranted = 0;   // By the reply at load; the battle screen shows them once.
+    double awayFunds = 0;
+    double awayOrbs = 0;
+
+    int sceneMode = kSceneModeTitle;
+    int stageCycle = 0;
+    double fundsMultiplier = 1;
+    bool vipActive = false;
+    bool blessOn = false;
+    bool hammerOn = false;
+
+private:
+    UserData() = default;
+    UserData(const UserData&) = delete;
+    UserData& operator=(UserData&&) = default;
+
+    void applyServerTime(std::int64_t now);
+    void startDungeonCountdown(std::int64_t now);
+    void grantVipDays(std::int64_t now);
+    void accrueAwayReward(float hours);
+
+    ServerListener* battleScene = nullptr;
+    bool saveProtected = false; // The file could be neither read nor moved aside, so it must not be written over.
+};
+
+} // namespace game
