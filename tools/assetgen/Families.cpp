@@ -1,6 +1,8 @@
 #include "assetgen/Families.h"
 
 #include "assetgen/catalog/HandWritten.h"
+#include "assetgen/fonts/Fonts.h"
+#include "assetgen/stages/StageTable.h"
 
 namespace assetgen {
 namespace {
@@ -23,6 +25,8 @@ constexpr Family kFamilies[] = {
 
     // Data
     {"hand-written", addHandWritten},
+    {"fonts", addFonts},
+    {"stages", addStageTable},
 };
 
 } // namespace
