@@ -2,6 +2,7 @@
 
 #include "assetgen/catalog/HandWritten.h"
 #include "assetgen/fonts/Fonts.h"
+#include "assetgen/sound/Sounds.h"
 #include "assetgen/stages/StageTable.h"
 
 namespace assetgen {
@@ -22,6 +23,10 @@ constexpr Family kFamilies[] = {
     // Scenery and effects
 
     // Sound
+    {"menu-sounds", addMenuSounds},
+    {"battle-sounds", addBattleSounds},
+    {"death-cries", addDeathCries},
+    {"music", addMusic},
 
     // Data
     {"hand-written", addHandWritten},
