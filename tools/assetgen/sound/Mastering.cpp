@@ -12,7 +12,7 @@
 namespace assetgen::sound {
 namespace {
 
-constexpr double kMusicDecibels = -31;
+constexpr double kMusicDecibels = -33;
 constexpr double kMp3Compression = 0.3;
 constexpr float kCeiling = 0.92F;
 constexpr double kLowestHeard = 35;
