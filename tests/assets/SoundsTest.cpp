@@ -54,6 +54,19 @@ int clicksIn(const Samples& samples) {
     return clicks;
 }
 
+/// Whether the sound ever drops from loud to nothing at once, instead of dying away.
+bool breaksOff(std::span<const float> samples) {
+    constexpr int kMoment = 2 * kMillisecond;
+    constexpr float kDrop = 100;
+    const float loud = peakOf(samples) / 10;
+    for (std::size_t at = kMoment; at + kMoment <= samples.size(); at += kMoment / 4) {
+        const float before = peakOf(samples.subspan(at - kMoment, kMoment));
+        if (before > loud && before > kDrop * peakOf(samples.subspan(at, kMoment)))
+            return true;
+    }
+    return false;
+}
+
 TEST(Sounds, EffectsAreAudibleAndNeitherClipNorClick) {
     constexpr float kFaintest = 0.2F;
     constexpr float kAtRest = 0.002F;
@@ -68,6 +81,7 @@ TEST(Sounds, EffectsAreAudibleAndNeitherClipNorClick) {
         EXPECT_NEAR(samples.front(), 0, kAtRest);
         EXPECT_NEAR(samples.back(), 0, kAtRest);
         EXPECT_EQ(clicksIn(samples), 0);
+        EXPECT_FALSE(breaksOff(samples));
         ++effects;
     }
     EXPECT_GT(effects, 0);
