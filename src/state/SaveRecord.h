@@ -110,4 +110,7 @@ std::string encodeRecord(const SaveRecord& record);
 // Nothing when the bytes are too few, or hold values that the game cannot have written.
 std::optional<SaveRecord> decodeRecord(std::string_view bytes);
 
+// The same for the enciphered bytes of a file.
+std::optional<SaveRecord> decodeSaveFile(std::string_view bytes, std::string_view keyText);
+
 } // namespace game

@@ -135,6 +135,13 @@ private:
     UserData(const UserData&) = delete;
     UserData& operator=(UserData&&) = default;
 
+    struct Spending {
+        int level = 1;
+        double funds = 0;
+    };
+
+    void setDamagedSaveAside(const std::string& path);
+    double fundsSpentOn(int row) const;
     void applyServerTime(std::int64_t now);
     void startDungeonCountdown(std::int64_t now);
     void grantVipDays(std::int64_t now);
@@ -142,6 +149,8 @@ private:
 
     ServerListener* battleScene = nullptr;
     bool saveProtected = false; // The file could be neither read nor moved aside, so it must not be written over.
+    std::string lastSaveError;
+    mutable std::array<Spending, kRowCount> spending{};
 };
 
 } // namespace game

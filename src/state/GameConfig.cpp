@@ -1,0 +1,60 @@
+#include "state/GameConfig.h"
+
+#include "state/Json.h"
+#include "state/RequiredAsset.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+struct Field {
+    const char* name;
+    std::string GameConfig::*value;
+};
+
+constexpr Field kFields[] = {
+    {"saveKeyText", &GameConfig::saveKeyText}, {"serverAddress", &GameConfig::serverAddress},
+    {"supportMail", &GameConfig::supportMail}, {"moreGamesLink", &GameConfig::moreGamesLink},
+    {"reviewLink", &GameConfig::reviewLink},
+};
+
+} // namespace
+
+GameConfig& gameConfig() {
+    static GameConfig config;
+    return config;
+}
+
+void overlayConfig(GameConfig& config, std::string_view json, std::string_view source) {
+    const auto failure = [&](std::string_view problem) {
+        return std::runtime_error(fmt::format("{}: {}", source, problem));
+    };
+
+    rapidjson::Document document;
+    if (const std::string problem = json::parse(document, json); !problem.empty())
+        throw failure(problem);
+    if (!document.IsObject())
+        throw failure("it is not a JSON object");
+
+    GameConfig result = config;
+    for (const auto& member : document.GetObject()) {
+        const std::string_view name = member.name.GetString();
+        const Field* field = std::ranges::find(kFields, name, &Field::name);
+        if (field == std::end(kFields))
+            throw failure(fmt::format("there is no setting {:?}", name));
+        if (!json::read(document, field->name, result.*field->value))
+            throw failure(fmt::format("{:?} is not a string", name));
+    }
+    config = std::move(result);
+}
+
+GameConfig defaultConfig() {
+    GameConfig config;
+    overlayConfig(config, readRequiredAsset(kConfigFile), kConfigFile);
+    return config;
+}
+
+} // namespace game

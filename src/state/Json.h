@@ -1,0 +1,19 @@
+#pragma once
+
+#include "state/Game.h"
+
+#include <rapidjson/document.h>
+#include <string>
+#include <string_view>
+
+// Reading JSON that may be anything: RapidJSON itself asserts on a wrong type.
+namespace game::json {
+
+// Returns what is wrong with the text, with its line, or nothing. No depth of nesting can exhaust the stack.
+std::string parse(rapidjson::Document& document, std::string_view text);
+
+// False when the object's member has another type. A missing member leaves `into` as it is.
+bool read(const rapidjson::Value& object, const char* name, int& into);
+bool read(const rapidjson::Value& object, const char* name, std::string& into);
+
+} // namespace game::json

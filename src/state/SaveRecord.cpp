@@ -1,0 +1,133 @@
+#include "state/SaveRecord.h"
+
+#include "engine/core/Saturate.h"
+#include "state/SaveCipher.h"
+#include "state/Tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace game {
+
+namespace {
+
+constexpr std::size_t kWordSize = 4;
+constexpr std::size_t kUsedWords = 371;
+constexpr std::size_t kReservedWords = 100;
+constexpr int kTrailer = 2016;
+
+// A currency takes two words: its billions and the rest.
+constexpr double kBillion = 1e9;
+
+// Years of play at full speed stay far below these; a record above them would only stall the game or overflow.
+constexpr int kHighestLevel = 10'000'000;
+constexpr int kHighestStage = 100'000'000;
+constexpr int kLastTutorialStep = 10;
+
+// The layout of the file, stated once for writing and reading alike.
+template <class Record, class Stream>
+void transfer(Record& record, Stream& stream) {
+    const auto fields = [&](auto&... each) { (stream.field(each), ...); };
+
+    fields(record.warFunds, record.orbs, record.lastServerTime, record.hearts, record.blessTime);
+    fields(record.airPlaneCount, record.hammerTime, record.stage, record.wave);
+    fields(record.ticketExpireDate, record.vipDays, record.maxDPS);
+    for (int row = 0; row < kRowCount; ++row) {
+        auto& items = record.itemLevel[row];
+        fields(record.unitLevel[row], record.magicLevel[row], items[kHeadSlot], items[kBodySlot], items[kWeaponSlot]);
+    }
+    for (auto& charge : record.chargeCount)
+        fields(charge);
+    for (auto& achievement : record.achieve)
+        fields(achievement.value, achievement.level);
+    fields(record.dps, record.tutorialStep, record.bestStage, record.crystal);
+    for (auto& cube : record.cubes)
+        fields(cube.level, cube.upgraded);
+    fields(record.rebirthCount, record.removeAds);
+    for (auto& dragon : record.dragons)
+        fields(dragon.level, dragon.hp, dragon.repairTimer);
+    fields(record.dungeonClearCount);
+}
+
+struct Writer {
+    std::string bytes;
+
+    void field(int word) {
+        for (std::size_t i = 0; i < kWordSize; ++i)
+            bytes += static_cast<char>(static_cast<std::uint32_t>(word) >> (8 * i));
+    }
+    void field(bool flag) { field(flag ? 1 : 0); }
+    void field(double amount) {
+        field(saturate(amount / kBillion));
+        field(saturate(std::fmod(amount, kBillion)));
+    }
+};
+
+struct Reader {
+    std::string_view bytes;
+
+    int next() {
+        std::uint32_t word = 0;
+        for (std::size_t i = 0; i < kWordSize; ++i)
+            word |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+        bytes.remove_prefix(kWordSize);
+        return static_cast<int>(word);
+    }
+
+    void field(int& word) { word = next(); }
+    void field(bool& flag) { flag = next() == 1; }
+    void field(double& amount) {
+        amount = next() * kBillion;
+        amount += next();
+    }
+};
+
+constexpr auto between(int least, int most) {
+    return [=](int value) { return value >= least && value <= most; };
+}
+
+// Looks only at what the game indexes or loops with. The cipher has no check value, so a wrong key shows up here too.
+bool isPlausible(const SaveRecord& record) {
+    using std::ranges::all_of;
+    return between(1, kHighestStage)(record.stage) && between(1, kBossWave)(record.wave) &&
+           between(0, kMaxHearts)(record.hearts) && between(0, kLastTutorialStep)(record.tutorialStep) &&
+           all_of(record.unitLevel, between(kLockedLevel, kHighestLevel)) &&
+           all_of(record.itemLevel, [](const auto& items) { return all_of(items, between(0, kHighestLevel)); }) &&
+           all_of(record.achieve, between(0, kHighestLevel), &AchieveSlot::level) &&
+           all_of(record.cubes, between(0, kMaxCubeLevel), &CubeSlot::level);
+}
+
+} // namespace
+
+std::string encodeRecord(const SaveRecord& record) {
+    Writer writer;
+    transfer(record, writer);
+    writer.bytes.append(kReservedWords * kWordSize, '\0');
+    writer.field(kTrailer);
+    return writer.bytes;
+}
+
+std::optional<SaveRecord> decodeRecord(std::string_view bytes) {
+    if (bytes.size() < kUsedWords * kWordSize)
+        return std::nullopt;
+
+    SaveRecord record;
+    Reader reader{bytes};
+    transfer(record, reader);
+    if (!isPlausible(record))
+        return std::nullopt;
+
+    record.blessTime = std::min(record.blessTime, kMaxBlessTime);
+    record.bestStage = std::max(record.bestStage, record.stage);
+    return record;
+}
+
+std::optional<SaveRecord> decodeSaveFile(std::string_view bytes, std::string_view keyText) {
+    // What follows the last whole block cannot be deciphered, so it does not count.
+    bytes.remove_suffix(bytes.size() % SaveCipher::kBlockSize);
+    const std::optional<std::string> plain = SaveCipher(keyText).decodebinary(bytes);
+    return plain ? decodeRecord(*plain) : std::nullopt;
+}
+
+} // namespace game

@@ -1,0 +1,51 @@
+#include "state/UserData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace game {
+
+namespace {
+
+std::unique_ptr<UserData> instance;
+
+} // namespace
+
+ServerListener::~ServerListener() {
+    if (instance && instance->getBattleScene() == this)
+        instance->setBattleScene(nullptr);
+}
+
+UserData* UserData::getInstance() {
+    if (!instance) {
+        instance.reset(new UserData);
+        if (!instance->loadGame())
+            instance->saveGame();
+    }
+    return instance.get();
+}
+
+void UserData::destroyInstance() {
+    instance.reset();
+}
+
+void UserData::resetData() {
+    UserData fresh;
+    fresh.saveProtected = saveProtected;
+    *this = std::move(fresh);
+}
+
+void UserData::addWarFunds(double amount) {
+    warFunds += std::floor(amount);
+}
+
+void UserData::addOrbs(double amount) {
+    orbs += std::floor(amount);
+}
+
+void UserData::setBlessTime(int seconds) {
+    blessTime = std::min(seconds, kMaxBlessTime);
+}
+
+} // namespace game

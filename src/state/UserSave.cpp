@@ -1,0 +1,58 @@
+#include "engine/host/Log.h"
+#include "state/FileOperation.h"
+#include "state/GameConfig.h"
+#include "state/SaveCipher.h"
+#include "state/Tables.h"
+#include "state/UserData.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+bool UserData::saveGame() {
+    if (saveProtected)
+        return false;
+
+    const std::string path = FileOperation::getFilePath();
+    const std::optional<std::string> bytes = SaveCipher(gameConfig().saveKeyText).encodebinary(encodeRecord(*this));
+    const FileOutcome outcome = bytes ? files().replace(path, *bytes) : FileOutcome{false, "the cipher failed"};
+
+    // The game saves every few seconds, so trouble that lasts is told only once.
+    if (!outcome.ok && outcome.error != lastSaveError)
+        logger().error(fmt::format("cannot save {}: {}", path, outcome.error));
+    lastSaveError = outcome.error;
+    return outcome.ok;
+}
+
+bool UserData::loadGame() {
+    const std::string path = FileOperation::getFilePath();
+    const FileContent file = files().read(path);
+    const bool wasRead = file.status == FileContent::Status::Read;
+
+    saveProtected = file.status == FileContent::Status::Unreadable;
+    if (saveProtected)
+        logger().error(fmt::format("cannot read {}: {}; this game will not be saved", path, file.error));
+
+    if (wasRead) {
+        const std::optional<SaveRecord> record = decodeSaveFile(file.bytes, gameConfig().saveKeyText);
+        if (!record) {
+            setDamagedSaveAside(path);
+            return false;
+        }
+        static_cast<SaveRecord&>(*this) = *record;
+        stageCycle = stage / kStagesPerCycle;
+    }
+
+    HttpSend(kTimeRequest, {}, kReplyTimeAtLoad);
+    return wasRead;
+}
+
+void UserData::setDamagedSaveAside(const std::string& path) {
+    const std::optional<std::string> keptAs = files().moveAside(path);
+    saveProtected = !keptAs;
+    const std::string outcome = keptAs ? fmt::format("it is kept as {} and a new game begins", *keptAs)
+                                       : "it cannot be moved aside, so this game will not be saved";
+    logger().error(fmt::format("{} is damaged or was saved with another key; {}", path, outcome));
+}
+
+} // namespace game

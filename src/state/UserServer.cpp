@@ -1,0 +1,75 @@
+#include "engine/host/Http.h"
+#include "state/GameConfig.h"
+#include "state/Json.h"
+#include "state/LocalTime.h"
+#include "state/UserData.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+constexpr int kHttpOk = 200;
+
+// The "msg" of a well-formed reply that reports no error.
+std::optional<std::string> messageOf(std::string_view body) {
+    rapidjson::Document reply;
+    if (!json::parse(reply, body).empty() || !reply.IsObject())
+        return std::nullopt;
+
+    int error = 0;
+    std::string message;
+    if (!json::read(reply, "error", error) || !json::read(reply, "msg", message) || error != 0)
+        return std::nullopt;
+    return message;
+}
+
+bool isKeptInUrl(char c) {
+    constexpr std::string_view kSigns = "@\\-./_:";
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           kSigns.find(c) != std::string_view::npos;
+}
+
+} // namespace
+
+std::string UserData::qURLencode(std::string_view value) {
+    std::string encoded;
+    for (const char c : value) {
+        if (isKeptInUrl(c))
+            encoded += c;
+        else
+            encoded += fmt::format("%{:02x}", static_cast<unsigned char>(c));
+    }
+    return encoded;
+}
+
+void UserData::HttpSend(std::string_view name, const std::vector<std::string>& params, int kind) {
+    const std::string& server = gameConfig().serverAddress;
+    std::string url = fmt::format("{}{}{}?", server, server.ends_with('/') ? "" : "/", name);
+    for (std::size_t i = 0; i < params.size(); ++i)
+        url += fmt::format("{}name{}={}", i == 0 ? "" : "&", i, qURLencode(params[i]));
+
+    http().get(std::move(url), [kind](const HttpResponse& response) { getInstance()->handleReply(response, kind); });
+}
+
+void UserData::handleReply(const HttpResponse& response, int kind) {
+    if (response.status != kHttpOk) {
+        if (battleScene)
+            battleScene->showConnectFailed();
+        return;
+    }
+    if (kind != kReplyTimeAtLoad && kind != kReplyTimeForVip)
+        return;
+
+    const std::string message = messageOf(response.body).value_or("");
+    const std::optional<std::int64_t> now = string_to_time_t(message);
+    if (!now || !std::in_range<int>(*now - kServerTimeBase))
+        return;
+
+    serverMsg = message;
+    if (kind == kReplyTimeAtLoad)
+        applyServerTime(*now);
+}
+
+} // namespace game

@@ -1,0 +1,131 @@
+#include "engine/core/KeyValueStore.h"
+#include "engine/host/Device.h"
+#include "state/DataManager.h"
+#include "state/LocalTime.h"
+#include "state/UserData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+constexpr int kMinute = 60;
+constexpr int kHour = 60 * kMinute;
+constexpr int kDay = 24 * kHour;
+
+constexpr int kChargesKeptWhileAway = 9;
+constexpr float kMostAwayHours = 48;
+constexpr float kAwayKillsPerHour = 120;
+constexpr float kOrbsPerKill = 4;
+
+// The dungeon opens at 02:00 and every three hours after, and a start soon after an opening still gets in.
+constexpr int kDungeonPeriodHours = 3;
+constexpr int kDungeonGrace = 20 * kMinute;
+constexpr std::string_view kDungeonHourSetting = "dungeonOpenSec";
+
+} // namespace
+
+int UserData::getTicketExpireDate() const {
+    return ticketExpireDate == 0 ? saturate(-1 - kTicketTimeBase) : ticketExpireDate;
+}
+
+void UserData::addVIPTicketCount(int days) {
+    const std::int64_t now = string_to_time_t(serverMsg).value_or(device().now());
+    const std::int64_t start = std::max(getTicketExpireDate() + kTicketTimeBase, now);
+    const std::int64_t end = string_to_time_t(add_expires_date(time_t_to_string(start), days)).value_or(start);
+    setTicketExpireDate(saturate(end - kTicketTimeBase));
+
+    vipActive = true;
+    setBlessTime(0);
+    vipDays = saturatingAdd(std::max(vipDays, 0), days);
+}
+
+void UserData::applyServerTime(std::int64_t now) {
+    serverTimeReceived = true;
+    checkSpecialCooltime(now);
+    startDungeonCountdown(now);
+    grantVipDays(now);
+    if (battleScene)
+        battleScene->awayRewardArrived();
+}
+
+void UserData::checkSpecialCooltime(std::int64_t now) {
+    const int time = saturate(now - kServerTimeBase);
+
+    // Charges and repairs go on even when the clock was put back; only the reward needs it to have gone forward.
+    const auto elapsed = static_cast<float>(std::abs(std::int64_t{time} - lastServerTime));
+    const float tenths = elapsed * 10;
+    for (int item = 0; item < kChargesKeptWhileAway; ++item)
+        chargeCount[item] = saturate(static_cast<float>(chargeCount[item]) + tenths);
+
+    for (int slot = 0; slot < kDragonCount; ++slot) {
+        DragonSlot& dragon = dragons[slot];
+        if (dragon.repairTimer <= 0)
+            continue;
+        dragon.repairTimer = std::max(saturate(static_cast<float>(dragon.repairTimer) - tenths), 0);
+        if (dragon.repairTimer == 0)
+            dragon.hp = getAirPlaneHP(kFirstDragonFlyer + slot);
+    }
+
+    if (time > lastServerTime)
+        accrueAwayReward(elapsed / kHour);
+    lastServerTime = time;
+}
+
+void UserData::accrueAwayReward(float hours) {
+    awayFunds = 0;
+    awayOrbs = 0;
+    if (lastServerTime < 1 || dps == 0)
+        return;
+
+    // A party that needs more than a second for a monster earns that much less.
+    const StageInfo& row = DataManager::getInstance()->getStageInfo(stage, 1);
+    const float slowness = std::max(static_cast<float>(row.hp) / static_cast<float>(dps), 1.0f);
+    const float kills = std::min(hours, kMostAwayHours) * kAwayKillsPerHour / slowness;
+    awayFunds = static_cast<float>(row.rewardFunds) * kills;
+    awayOrbs = static_cast<float>(row.rewardOrbs) * kills * kOrbsPerKill;
+}
+
+void UserData::startDungeonCountdown(std::int64_t now) {
+    const std::tm local = localTimeOf(now);
+    const int nextHour = local.tm_hour + 1;
+    const int sinceOpening = nextHour % kDungeonPeriodHours * kHour + local.tm_min * kMinute + local.tm_sec;
+    dungeonCountdown = kDungeonPeriodHours * kHour - sinceOpening;
+
+    // The stored hour keeps one opening from being used twice.
+    const bool opensNow = sinceOpening < kDungeonGrace && settings().getInt(kDungeonHourSetting, nextHour) != nextHour;
+    if (opensNow)
+        dungeonCountdown = 0;
+    if (opensNow || !settings().has(kDungeonHourSetting))
+        settings().setInt(kDungeonHourSetting, nextHour);
+}
+
+void UserData::grantVipDays(std::int64_t now) {
+    const std::int64_t end = getTicketExpireDate() + kTicketTimeBase;
+    if (end <= 0) {
+        vipActive = false;
+        vipDays = 0;
+        return;
+    }
+
+    // Each day brings its gifts once it is over.
+    const int daysLeft = now < end ? saturate((end - now) / kDay + 1) : 0;
+    vipDaysGranted = vipDays > 0 ? vipDays - daysLeft : 0;
+    if (vipDaysGranted != 0) {
+        const std::int64_t days = std::max(vipDaysGranted, 0);
+        addAirPlaneCount(saturate(days * kVipAirPlanesPerDay));
+        addHammerTime(saturate(days * kVipHammerHoursPerDay * kHour));
+        vipDays = daysLeft;
+        saveGame();
+    }
+
+    vipActive = now <= end;
+    if (vipActive)
+        setBlessTime(0);
+    else
+        vipDays = 0;
+}
+
+} // namespace game
