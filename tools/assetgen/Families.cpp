@@ -2,6 +2,7 @@
 
 #include "assetgen/catalog/HandWritten.h"
 #include "assetgen/fonts/Fonts.h"
+#include "assetgen/interface/Interface.h"
 #include "assetgen/sound/Sounds.h"
 #include "assetgen/stages/StageTable.h"
 
@@ -19,6 +20,13 @@ constexpr Family kFamilies[] = {
     // Monsters
 
     // Interface
+    {"buttons", ui::addButtons},
+    {"windows", ui::addWindows},
+    {"hud", ui::addHud},
+    {"menu", ui::addMenu},
+    {"icons", ui::addIcons},
+    {"loot", ui::addLoot},
+    {"banners", ui::addBanners},
 
     // Scenery and effects
 
