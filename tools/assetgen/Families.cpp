@@ -27,6 +27,9 @@ constexpr Family kFamilies[] = {
     {"icons", ui::addIcons},
     {"loot", ui::addLoot},
     {"banners", ui::addBanners},
+    {"magic", ui::addMagicIcons},
+    {"weapons", ui::addWeapons},
+    {"armour", ui::addArmour},
 
     // Scenery and effects
 

@@ -37,13 +37,23 @@ Box boundsOf(const Path& path) {
     return box;
 }
 
+Path plusSign(double reach, double halfWidth) {
+    Path arms;
+    for (const double angle : {0, 90, 180, 270})
+        for (const Vec corner : {Vec{reach, -halfWidth}, Vec{reach, halfWidth}, Vec{halfWidth, halfWidth}})
+            arms.lineTo(rotated(corner, angle));
+    return arms.close();
+}
+
 void solid(Canvas& canvas, const Path& path, Color color, double depth) {
     canvas.shape(path, color, {.depth = depth, .outline = inkWidth(canvas)});
 }
 
 void polished(Canvas& canvas, const Path& path, Color color) {
     const Box box = boundsOf(path);
-    const double lean = std::min(box.width(), box.height()) * 0.25;
+    // The sheen slants across a squat form and runs straight down a long flat one.
+    const double squatness = box.height() / (box.width() + box.height());
+    const double lean = box.width() * squatness * squatness;
     canvas.fill(path, linear({box.centre().x - lean, box.top}, {box.centre().x + lean, box.bottom},
                              {{0, lighter(color, 0.7)}, {0.4, color}, {0.6, color}, {1, darker(color, 0.42)}}));
     {

@@ -19,6 +19,7 @@ void emboss(Canvas& canvas, const Drawing& motif, Vec centre, double size, doubl
 /// The outline's width in the present units.
 double inkWidth(const Canvas& canvas);
 Box boundsOf(const Path& path);
+Path plusSign(double reach, double halfWidth);
 
 /// A matt form: cloth, wood, hide.
 void solid(Canvas& canvas, const Path& path, Color color, double depth = 5);

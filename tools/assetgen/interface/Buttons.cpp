@@ -10,7 +10,6 @@ namespace {
 constexpr PlateStyle kBlueButton = {.face = kButtonBlue, .radius = 8, .gloss = 1};
 constexpr PlateStyle kRedButton = {.face = rgb(0x861c26), .edge = kGold, .radius = 9, .gloss = 1};
 constexpr PlateStyle kRoundButton = {.face = kSlate, .radius = 25, .rim = 3, .gloss = 0.4};
-constexpr PlateStyle kSlot = {.face = kSlateDark, .edge = rgb(0x7c7260), .radius = 6, .rim = 1, .sunken = true};
 constexpr Size kRoundSize = {52, 52};
 
 /// A pressed button's sign sinks with its face.
@@ -115,6 +114,12 @@ void slidingSwitch(Canvas& canvas, bool on) {
         canvas.stroke(polyline({{24, 16}, {29, 11}, {38, 21}}), kLight, 3);
 }
 
+void equipmentSlot(Canvas& canvas, ButtonState state) {
+    const Color edge = state == ButtonState::Pressed ? kGold : mix(kBrassDark, kIron, 0.5);
+    plate(canvas, canvas.bounds(), {.edge = edge, .radius = 6, .rim = 1, .sunken = true});
+    canvas.glow(canvas.bounds().centre() + Vec{0, 2}, 26, kSlateLight);
+}
+
 void infoBadge(Canvas& canvas) {
     plate(canvas, {2, 40, 24, 62}, {.face = kBlue, .radius = 11, .rim = 1});
     canvas.fill(circle({13, 55.6}, 1.7) + roundedBox({11.5, 44.5, 14.5, 52.5}, 1), kWhite);
@@ -132,13 +137,8 @@ void addBlankButtons(Catalog& catalog) {
         addButton(catalog, name, size,
                   [](Canvas& canvas, ButtonState state) { studdedButton(canvas, inState(kBlueButton, state)); });
     addFrame(catalog, "btn_exit_n", {140, 46}, [](Canvas& canvas) { plate(canvas, canvas.bounds(), kRedButton); });
-    addButton(catalog, "btn_inven", {60, 54}, [](Canvas& canvas, ButtonState state) {
-        PlateStyle style = kSlot;
-        if (state == ButtonState::Pressed)
-            style.edge = kGold;
-        plate(canvas, canvas.bounds(), style);
-    });
-    addFrame(catalog, "btn_inven2_n", {64, 56}, [](Canvas& canvas) { plate(canvas, canvas.bounds(), kSlot); });
+    addButton(catalog, "btn_inven", {60, 54}, equipmentSlot);
+    addFrame(catalog, "btn_inven2_n", {64, 56}, [](Canvas& canvas) { equipmentSlot(canvas, ButtonState::Normal); });
 }
 
 } // namespace

@@ -58,7 +58,8 @@ void digitMap(Canvas& canvas) {
     constexpr double kWidestGlyph = kDigitCell.width - 2 * kOutline - 2;
     double centreX = kDigitCell.width / 2.0;
     for (const char character : kDigitMap) {
-        const Path natural = lettering({character}, {0, 5.5}, {.size = character == '/' ? 44.0 : 50.0});
+        const Path natural =
+            character == '/' ? lettering("/", {0, 10}, {.size = 42}) : lettering({character}, {0, 5.5}, {.size = 50});
         const Box box = boundsOf(natural);
         const double squeeze = std::min(1.0, kWidestGlyph / box.width());
         const Path glyph = natural.mapped([&](Vec p) { return Vec{centreX + (p.x - box.centre().x) * squeeze, p.y}; });

@@ -2,8 +2,6 @@
 #include "assetgen/interface/Motifs.h"
 #include "assetgen/interface/Plates.h"
 
-#include <fmt/format.h>
-
 namespace assetgen::ui {
 namespace {
 
@@ -75,7 +73,7 @@ void addIcons(Catalog& catalog) {
     addFrame(catalog, "face_tapHammer", kRowSize, [](Canvas& canvas) {
         constexpr Vec kCentre = {134, 60};
         rays(canvas, kCentre, 30, 10, kGold.alpha(0.6));
-        emboss(canvas, motif::hammer, kCentre, 56);
+        emboss(canvas, motif::hammer, kCentre, 60);
     });
 }
 

@@ -28,6 +28,10 @@ void headStrip(Canvas& canvas) {
     slateGrain(canvas);
     brassRail(canvas, 46, 50);
     brassRail(canvas, 1, 3);
+    for (const double y : {19, 24, 29})
+        divider(canvas, 84 + 3 * std::abs(y - 24), 176 - 3 * std::abs(y - 24), y);
+    stamp(
+        canvas, [](Canvas& stud) { gem(stud, {}, 42, kBrass); }, {130, 24.5}, 18);
     for (const double x : {20, 82, 686, 748})
         rivet(canvas, {x, 25}, 3);
     well(canvas, {196, 14, 326, 40}, 13);
@@ -92,7 +96,7 @@ void levelStar(Canvas& canvas) {
 
 void addSlotMark(Catalog& catalog, const char* name, const Path& silhouette) {
     addFrame(catalog, name, {16, 16}, [=](Canvas& canvas) {
-        inkedText(canvas, silhouette.moved({8, 8}), kMarkColor, 1);
+        inkedText(canvas, silhouette.scaled(1.08).moved({8, 8}), kMarkColor, 1);
     });
 }
 

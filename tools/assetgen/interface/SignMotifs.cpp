@@ -42,11 +42,7 @@ void play(Canvas& canvas) {
 }
 
 void cross(Canvas& canvas) {
-    Path arms;
-    for (const double angle : {45, 135, 225, 315})
-        for (const Vec corner : {Vec{50, -12}, Vec{50, 12}, Vec{12, 12}})
-            arms.lineTo(rotated(corner, angle));
-    polished(canvas, arms.close(), kCloth);
+    polished(canvas, plusSign(50, 12).turned(45), kCloth);
 }
 
 void medal(Canvas& canvas) {

@@ -152,8 +152,8 @@ void quarteredHeart(Canvas& canvas, int filledQuarters) {
         symmetric({{0, 24, kCorner}, {12, 38}, {30, 40}, {45, 24}, {40, -4}, {20, -26}, {0, -43, kCorner}});
     canvas.fill(outline, rgb(0x2a1826));
     canvas.stroke(outline.scaled(0.93), darker(kPink, 0.35), 5);
-    for (int quarter = 0; quarter < filledQuarters; ++quarter) {
-        const auto filled = canvas.clip(rectangle({-60, 0, 0, 60}).turned(90 * quarter));
+    if (filledQuarters > 0) {
+        const auto filled = canvas.clip(arc({}, 60, 90, 90 + 90 * filledQuarters).lineTo({}).close());
         canvas.fill(outline, radial({-18, 20}, 72, {{0, lighter(kHeartRed, 0.35)}, {0.45, kHeartRed}, {1, kCrimson}}));
         canvas.fill(taper({{-35, 14}, {-32, 26}, {-21, 30}}, 4, 8), kWhite.alpha(0.85));
     }

@@ -4,7 +4,7 @@ namespace assetgen::ui::motif {
 namespace {
 
 void warHammer(Canvas& canvas, Color head) {
-    const auto tilted = canvas.place({.at = {-3, -3}, .angle = -38});
+    const auto tilted = canvas.place({.at = {-5, -4}, .angle = -38, .scale = 0.92});
     rod(canvas, line({0, -48}, {0, 20}), kWood, 10);
     rod(canvas, line({0, -46}, {0, -24}), kCrimson, 11);
     ball(canvas, {0, -52}, 7.5, kGold);
@@ -44,8 +44,8 @@ void blazingHammer(Canvas& canvas) {
     flame(canvas, {-12, 4}, 46, 28);
     flame(canvas, {28, -18}, 52, -18);
     flame(canvas, {10, -12}, 64, -4);
-    const auto smaller = canvas.place({.at = {-3, -9}, .scale = 0.82});
-    warHammer(canvas, rgb(0xffb070));
+    const auto smaller = canvas.place({.at = {-1, -7}, .scale = 0.9});
+    warHammer(canvas, kIron);
 }
 
 void airShip(Canvas& canvas) {
