@@ -1,10 +1,13 @@
 #include "assetgen/Families.h"
 
 #include "assetgen/catalog/HandWritten.h"
+#include "assetgen/effects/Effects.h"
 #include "assetgen/fonts/Fonts.h"
 #include "assetgen/interface/Interface.h"
+#include "assetgen/scenery/Scenery.h"
 #include "assetgen/sound/Sounds.h"
 #include "assetgen/stages/StageTable.h"
+#include "assetgen/title/Title.h"
 
 namespace assetgen {
 namespace {
@@ -32,6 +35,16 @@ constexpr Family kFamilies[] = {
     {"armour", ui::addArmour},
 
     // Scenery and effects
+    {"grounds", addGrounds},
+    {"stage-emblems", addStageEmblems},
+    {"effect-sheets", addEffectSheets},
+    {"effect-images", addEffectImages},
+    {"particle-textures", addParticleTextures},
+    {"interface-glows", addInterfaceGlows},
+    {"shots", addShots},
+    {"story-cube", addStoryCube},
+    {"title", addTitle},
+    {"logos", addLogos},
 
     // Sound
     {"menu-sounds", addMenuSounds},
