@@ -26,8 +26,8 @@ public:
     void stopTimers();
 
     // Both leave alone what was added during this frame.
-    void advanceActions(Node& node, float seconds);
-    void advanceTimers(float seconds);
+    void advanceActions(Node& node, float seconds, std::uint32_t frame);
+    void advanceTimers(float seconds, std::uint32_t frame);
 
     bool hasActions() const { return !actions.empty(); }
     bool hasTimers() const { return !timers.empty(); }
@@ -49,11 +49,13 @@ private:
     };
 
     static void advanceTimer(Timer& timer, float seconds);
+    void sweepTimers();
 
     std::vector<RunningAction> actions;
     std::vector<std::unique_ptr<Timer>> timers;
     bool advancingActions = false;
     bool currentActionStopped = false;
+    bool sweepDue = false;
     bool advancingTimers = false;
 };
 

@@ -23,6 +23,9 @@ public:
     // The loud chequer that stands in for whatever is missing.
     Handle<SpriteFrame> marker();
 
+    // One white pixel, for plain fills.
+    Texture* white();
+
     void removeUnused();
 
 private:
@@ -33,6 +36,7 @@ private:
 
     StringMap<Entry> entries;
     Handle<SpriteFrame> markerFrame;
+    Handle<Texture> whitePixel;
     PixelFormat format = PixelFormat::RGBA8888;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/draw/Quad.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -41,10 +40,6 @@ public:
                           toScreen.yAxis * area.size.height);
     }
 
-    // For a node whose place is not a number, which would otherwise vanish without a trace.
-    void noteBadPosition() { badPosition = true; }
-    bool hasBadPosition() const { return badPosition; }
-
     Size size() const { return screen; }
     float pixelsPerPoint() const { return pixelScale; }
     const std::vector<Quad>& quads() const { return allQuads; }
@@ -62,7 +57,6 @@ private:
     std::vector<Batch> allBatches;
     Batch nextBatch;
     bool batchOpen = false;
-    bool badPosition = false;
     Size screen;
     float pixelScale = 1;
 };

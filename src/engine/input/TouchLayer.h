@@ -17,6 +17,7 @@ public:
     virtual void onTouchEnded(const Touch& touch) = 0;
     virtual void onTouchCancelled(const Touch& touch) = 0;
 
+    TouchLayer* asTouchLayer() override { return this; }
     bool isListening() const;
 
     // Whether a touch that this layer claims is kept from everyone after it.

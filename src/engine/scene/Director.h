@@ -15,6 +15,7 @@ public:
     void setFrameSize(Size pixels) { frameSize = pixels; }
     Size getDesignSize() const { return designSize; }
     void setDesignSize(Size points) { designSize = points; }
+    float pixelsPerPoint() const;
     Rect viewport() const; // In whole pixels from the lower left of the frame.
     Vec2 frameToDesign(Vec2 pixelFromUpperLeft) const;
 

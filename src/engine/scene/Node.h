@@ -8,6 +8,7 @@
 namespace engine {
 
 class DrawList;
+class TouchLayer;
 
 // A thing in the scene graph. The origin is the lower left, and children measure from their parent's lower left corner.
 class Node : public Ref {
@@ -116,14 +117,13 @@ public:
     // The fade into this node's scene is over. Told to a scene's direct children.
     virtual void onSceneShown() {}
 
+    virtual TouchLayer* asTouchLayer() { return nullptr; }
+
     // Adds the node and all below it to the list.
     virtual void visit(DrawList& list, const Transform& parentToScreen, Tint inherited);
 
 protected:
     virtual void draw(DrawList& /*list*/, const Transform& /*nodeToScreen*/, Tint /*shown*/) {}
-
-    Tint getTint() const { return tint; }
-    Transform toParent(Size size) const;
 
     bool ignoresAnchor = false;  // The position places the lower left corner; the anchor is only the pivot.
     bool passesTintDown = false; // Colour and opacity multiply those of the children.

@@ -43,7 +43,7 @@ private:
     };
 
     void cutStamps(float pixelsPerPoint);
-    void addStamps(float pixelsPerPoint, float rim, bool blurred);
+    void addStamps(float pixelsPerPoint, float rim, bool blurred, Vec2 offset);
 
     std::string fontFile;
     float fontSize;

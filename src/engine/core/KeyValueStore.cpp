@@ -1,0 +1,95 @@
+#include "engine/core/KeyValueStore.h"
+
+#include "engine/core/Saturate.h"
+#include "engine/host/Files.h"
+#include "engine/host/Log.h"
+
+#include <cmath>
+#include <fmt/core.h>
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+
+namespace engine {
+
+namespace {
+
+std::string storePath() {
+    return files().dataFolder() + "/settings.json";
+}
+
+bool isInt(double number) {
+    return static_cast<double>(saturate(number)) == number;
+}
+
+} // namespace
+
+KeyValueStore::KeyValueStore() {
+    const FileContent file = files().read(storePath());
+    if (file.status == FileContent::Status::Missing)
+        return;
+
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(file.bytes.c_str());
+    if (document.HasParseError() || !document.IsObject()) {
+        logger().error(fmt::format("cannot read {}; using the default settings", storePath()));
+        return;
+    }
+    for (const auto& member : document.GetObject()) {
+        if (member.value.IsBool())
+            values[member.name.GetString()] = member.value.GetBool();
+        else if (member.value.IsNumber() && std::isfinite(member.value.GetDouble()))
+            values[member.name.GetString()] = member.value.GetDouble();
+    }
+}
+
+template <class T>
+const T* KeyValueStore::find(std::string_view key) const {
+    const auto entry = values.find(key);
+    return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+bool KeyValueStore::getBool(std::string_view key, bool fallback) const {
+    const auto* value = find<bool>(key);
+    return value ? *value : fallback;
+}
+
+int KeyValueStore::getInt(std::string_view key, int fallback) const {
+    const auto* value = find<double>(key);
+    return value && isInt(*value) ? saturate(*value) : fallback;
+}
+
+float KeyValueStore::getFloat(std::string_view key, float fallback) const {
+    const auto* value = find<double>(key);
+    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value) : fallback;
+}
+
+void KeyValueStore::set(std::string_view key, Value value) {
+    values.insert_or_assign(std::string(key), value);
+    write();
+}
+
+void KeyValueStore::write() const {
+    rapidjson::StringBuffer text;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(text);
+    writer.StartObject();
+    for (const auto& [key, value] : values) {
+        writer.Key(key.c_str());
+        const auto* number = std::get_if<double>(&value);
+        if (!number)
+            writer.Bool(std::get<bool>(value));
+        else if (isInt(*number))
+            writer.Int(saturate(*number));
+        else if (std::isfinite(*number))
+            writer.Double(*number);
+        else
+            writer.Null();
+    }
+    writer.EndObject();
+    text.Put('\n');
+
+    const FileOutcome outcome = files().replace(storePath(), text.GetString());
+    if (!outcome.ok)
+        logger().error(fmt::format("cannot write {}: {}", storePath(), outcome.error));
+}
+
+} // namespace engine
