@@ -3,6 +3,7 @@
 #include "assetgen/catalog/HandWritten.h"
 #include "assetgen/effects/Effects.h"
 #include "assetgen/fonts/Fonts.h"
+#include "assetgen/heroes/HeroAssets.h"
 #include "assetgen/interface/Interface.h"
 #include "assetgen/scenery/Scenery.h"
 #include "assetgen/sound/Sounds.h"
@@ -19,6 +20,9 @@ struct Family {
 
 constexpr Family kFamilies[] = {
     // Heroes
+    {"heroes", addHeroes},
+    {"hero-portraits", addHeroPortraits},
+    {"air-ship", addAirShip},
 
     // Monsters
 
