@@ -1,0 +1,127 @@
+#include "battle/BattleBoard.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
+#include "popup/PopupLayer.h"
+#include "state/TextIds.h"
+#include "state/UserData.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+constexpr Color3B kTreasureGold{255, 211, 74};
+constexpr Vec2 kCardPlace{267, 376};
+constexpr int kCardZ = 200;
+
+// The treasure grows with every win, up to this many.
+constexpr int kMostCountedClears = 100;
+
+// The last draw that wins each dragon.
+constexpr std::array<int, kDragonCount> kLastDraws{2500, 2980, PopupLayer::kCardDraws};
+
+std::string cardImage(int slot) {
+    return fmt::format("dragonCard{}.png", slot + 1);
+}
+
+// Gives the dragon, or another level of it, at full health, and returns the words for that.
+std::string grantDragon(int slot) {
+    UserData& user = *UserData::getInstance();
+    DragonSlot& dragon = user.dragons[slot];
+    const bool isNew = dragon.level <= 0;
+    dragon.level = isNew ? 1 : saturatingAdd(dragon.level, 1);
+    dragon.hp = user.getAirPlaneHP(kFirstDragonFlyer + slot);
+    dragon.repairTimer = 0;
+    user.dungeonClearCount = saturatingAdd(user.dungeonClearCount, 1);
+
+    const std::string name = localText(text::kDragonNames[slot]);
+    return isNew ? localText(text::kDragonWon, name, name) : localText(text::kDragonLevelled, name, dragon.level);
+}
+
+} // namespace
+
+int PopupLayer::dragonSlotOfDraw(int draw) {
+    return static_cast<int>(std::ranges::lower_bound(kLastDraws, draw) - kLastDraws.begin());
+}
+
+void PopupLayer::showRewardCardBox() {
+    if (Sprite* banner = bannerSpr.get())
+        banner->runAction(sequence(fadeOut(0.5f), removeSelf()));
+
+    dropBoxIn(kLargeBox);
+    Sprite& box = *popBox;
+    const Size size = box.getContentSize();
+    addSprite(box, "dragonPopBG.png", {.anchor = kUpperCentre, .at = {size.width / 2 - 3, size.height - 20}, .z = 1});
+    grantTreasure();
+
+    Menu& menu = *addMenu(box, size.centre(), 6);
+    addWindowButton(menu, {"open_rewardBox_n.png", "open_rewardBox_s.png", "open_rewardBox_s.png"},
+                    handler(this, &PopupLayer::getRewardCallback), {.at = {0, 50}});
+    returnBtn =
+        addWindowButton(menu, {"btn_optionBar1_n.png", "btn_optionBar1_s.png"},
+                        handler(this, &PopupLayer::returnWorldCallback), {.at = {-2, -194}, .color = kGreyedOut});
+    returnBtn->setEnabled(false);
+    returnCaption =
+        addLabel(*returnBtn, localText(text::kDungeonReturn),
+                 {.size = 32, .at = returnBtn->getContentSize().centre(), .z = 6, .color = {100, 100, 100}});
+
+    Sprite* hint = addSprite(box, "tapDmgSpr.png", {.at = {244, 246}, .z = 10, .scale = {0.5f, 0.5f}, .opacity = 180});
+    hint->runAction(forever(sequence(scaleTo(1.0f, 0.4f), scaleTo(1.0f, 0.6f))));
+    tapHint = hint;
+}
+
+void PopupLayer::grantTreasure() {
+    UserData& user = *UserData::getInstance();
+    const int clears = std::clamp(user.dungeonClearCount, 0, kMostCountedClears);
+    const double orbs = 1'000'000 + 120'000 * clears;
+    const double funds = (20'000'000 + 2'400'000 * clears) * user.fundsMultiplier;
+    user.addOrbs(orbs);
+    user.addWarFunds(funds);
+
+    const auto show = [this](std::string_view icon, float iconX, double amount, float amountX) {
+        addSprite(*popBox, icon, {.anchor = kLowerLeft, .at = {iconX, 106}, .z = 3});
+        addLabel(*popBox, "+" + BattleBoard::convertNumber(amount),
+                 {.size = 30, .at = {amountX, 144}, .z = 3, .color = kTreasureGold, .shadow = kNoShadow, .outline = 4});
+    };
+    show("add_orbs.png", 17, orbs, 148);
+    show("add_funds.png", 262, funds, 388);
+}
+
+void PopupLayer::getRewardCallback(MenuItem* sender) {
+    sender->setEnabled(false);
+    if (Sprite* hint = tapHint.get())
+        hint->removeFromParent();
+
+    // The front and the back narrow and widen in turn, so the card seems to flip twice.
+    const int slot = dragonSlotOfDraw(randomInt(1, kCardDraws));
+    addSprite(*popBox, cardImage(slot), {.at = kCardPlace, .z = kCardZ, .scale = {0.1f, 0.1f}, .opacity = 0})
+        ->runAction(sequence(together(fadeIn(0.2f), scaleTo(0.2f, 1)),
+                             repeat(sequence(scaleTo(0.1f, 0, 1), delay(0.2f), scaleTo(0.1f, 1)), 2),
+                             call([this, slot] { revealCard(slot); })));
+    addSprite(*popBox, "dragonCard_bg.png", {.at = kCardPlace, .z = kCardZ, .scale = {0, 1}})
+        ->runAction(sequence(delay(0.2f), repeat(sequence(delay(0.1f), scaleTo(0.1f, 1), scaleTo(0.1f, 0, 1)), 2)));
+}
+
+void PopupLayer::revealCard(int slot) {
+    addSprite(*popBox, cardImage(slot), {.at = kCardPlace, .z = kCardZ + 1, .opacity = 180, .blend = Blend::Additive})
+        ->runAction(sequence(together(scaleTo(2.0f, 6), fadeOut(2.0f)), removeSelf()));
+    addLabel(*popBox, grantDragon(slot),
+             {.size = 20,
+              .box = centredIn({480, 120}),
+              .at = {267, 220},
+              .z = kCardZ + 1,
+              .color = kTreasureGold,
+              .opacity = 0,
+              .shadow = kNoShadow,
+              .outline = 4})
+        ->runAction(fadeIn(1.0f));
+
+    // Leaving saves the game, so the way out opens only now that the dragon is in it.
+    returnBtn->setEnabled(true);
+    returnBtn->setColor(kWhite);
+    returnCaption->setColor(kWhite);
+}
+
+} // namespace game
