@@ -83,6 +83,22 @@ void standingStones(Canvas& canvas, Color color) {
     softShape(canvas, roundedBox({-8.6, 11, 8.6, 15.4}, 1.5).turned(3), color, 1);
 }
 
+void bridge(Canvas& canvas, Color color) {
+    softShape(canvas, blob({{-14, 2, kCorner}, {-14, 7, kCorner}, {0, 10}, {14, 6, kCorner}, {14, 1, kCorner}}),
+              rgb(0xe8d4a0), 0);
+    canvas.limb(curve({{-14, 8}, {0, 11}, {14, 7}}), color, 1.2, 0.4);
+    softShape(canvas,
+              blob({{-14, -2, kCorner},
+                    {-14, 3, kCorner},
+                    {0, 6.4},
+                    {14, 2, kCorner},
+                    {14, -3, kCorner},
+                    {7, -3, kCorner},
+                    {0, 2.6},
+                    {-7, -2, kCorner}}),
+              color, 0.8);
+}
+
 void signpost(Canvas& canvas, Color color) {
     softShape(canvas, rectangle({-1, 0, 1, 21}), darker(color, 0.2), 0);
     const Path board = polygon({{-5, 0}, {5, 0}, {8, 2.2}, {5, 4.4}, {-5, 4.4}});

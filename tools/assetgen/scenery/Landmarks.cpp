@@ -93,10 +93,13 @@ void volcano(Canvas& canvas, Color color) {
         blob(
             {{-20, 0, kCorner}, {-10, 9}, {-4.5, 21, kCorner}, {4.5, 21, kCorner}, {10, 9}, {20, 0, kCorner}, {0, -2}}),
         color, rgb(0xff6420), 17);
-    canvas.fill(taper({{-1, 16}, {-3, 10}, {-1, 6}, {-5, 0}}, 2.2, 1), rgb(0xff6420));
-    canvas.fill(ellipse({0, 21}, 4.4, 1.3) + taper({{0, 21}, {-1, 25}, {-4, 27}}, 2, 0.6) +
-                    taper({{1, 21}, {2.4, 25}, {5, 26}}, 1.8, 0.6),
-                palette::kYellow);
+    const Path flows =
+        taper({{-1.5, 20}, {-3, 13}, {-1.6, 8}, {-5, 1}}, 2, 0.6) + taper({{2.4, 20}, {4, 15}, {8, 9}}, 1.6, 0.4);
+    canvas.fill(flows, vertical(2, rgb(0xf04818), 20, palette::kGold));
+    canvas.fill(ellipse({0, 21}, 4.6, 1.4), rgb(0xff6420));
+    canvas.fill(ellipse({0, 21}, 3.4, 0.8), palette::kYellow);
+    for (const Vec spark : {Vec{-3.6, 24.6}, Vec{-0.6, 26}, Vec{3, 24}})
+        canvas.fill(taper({mix(Vec{0, 20}, spark, 0.55), spark}, 0.2, 1), palette::kGold);
 }
 
 void mesa(Canvas& canvas, Color color) {

@@ -75,6 +75,7 @@ void castle(Canvas& canvas, Color color);
 void temple(Canvas& canvas, Color color);
 void ruin(Canvas& canvas, Color color);
 void standingStones(Canvas& canvas, Color color);
+void bridge(Canvas& canvas, Color color);
 void signpost(Canvas& canvas, Color color);
 void ship(Canvas& canvas, Color color);
 

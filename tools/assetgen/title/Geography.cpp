@@ -11,6 +11,7 @@ constexpr Color kRock = rgb(0x8488a8);
 constexpr Color kHeather = rgb(0xb870c8);
 constexpr Color kTiles = rgb(0xc8503c);
 constexpr Color kThatch = rgb(0xd0a050);
+constexpr Color kSmoke = rgb(0x84747c);
 constexpr Color kBlight = rgb(0x30243c);
 
 } // namespace
@@ -34,7 +35,8 @@ std::vector<Knots> rivers() {
 }
 
 Knots lake() {
-    return {{540, 590}, {590, 616}, {670, 606}, {704, 574}, {650, 546}, {570, 552}};
+    // Anticlockwise, as the rivers' outlines run, so that the two do not cancel where they overlap.
+    return {{540, 590}, {570, 552}, {650, 546}, {704, 574}, {670, 606}, {590, 616}};
 }
 
 Knots road() {
@@ -79,7 +81,7 @@ std::vector<Region> regions() {
         {{1100, 670},
          {220, 125},
          rgb(0x504450),
-         {{mountain, rgb(0x5c4c5c), 7, 2.4},
+         {{mesa, rgb(0x745c60), 9, 1.7},
           {pool, rgb(0xf06820), 10, 1.1},
           {stalagmites, rgb(0x6c5860), 30, 1.8},
           {deadTree, kBlight, 10, 1.1}}},
@@ -88,23 +90,33 @@ std::vector<Region> regions() {
 
 std::vector<Motif> landmarks() {
     return {
-        {cottage, kTiles, {140, 330}, 2.2},   {cottage, kThatch, {196, 334}, 2},
-        {cottage, kTiles, {160, 284}, 2.3},   {cottage, kBlue, {250, 318}, 2.1},
-        {windmill, kTiles, {220, 410}, 3},    {castle, kBlue, {372, 286}, 3.7},
-        {signpost, kThatch, {336, 450}, 1.5}, {standingStones, kSteel, {380, 572}, 3},
-        {cottage, kThatch, {700, 452}, 1.9},  {cottage, kTiles, {744, 446}, 1.8},
-        {ruin, kBone, {900, 306}, 2.7},       {caveMouth, kStone, {830, 560}, 2.2},
-        {castle, kCrimson, {1150, 420}, 2.7}, {volcano, rgb(0x584450), {1100, 650}, 6.6},
-        {palm, kLeafy, {600, 126}, 1.6},      {palm, kLeafy, {636, 122}, 1.3},
+        {cottage, kTiles, {140, 330}, 2.2},
+        {cottage, kThatch, {196, 334}, 2},
+        {cottage, kTiles, {160, 284}, 2.3},
+        {cottage, kBlue, {250, 318}, 2.1},
+        {windmill, kTiles, {220, 410}, 3},
+        {castle, kBlue, {372, 286}, 3.7},
+        {bridge, kSteel, {624, 440}, 2.3},
+        {signpost, kThatch, {336, 450}, 1.5},
+        {standingStones, kSteel, {380, 572}, 3},
+        {cottage, kThatch, {700, 452}, 1.9},
+        {cottage, kTiles, {744, 446}, 1.8},
+        {ruin, kBone, {900, 306}, 2.7},
+        {caveMouth, kStone, {812, 556}, 2.2},
+        {castle, kCrimson, {1150, 420}, 2.7},
+        {volcano, rgb(0x584450), {1100, 650}, 6.6},
+        {palm, kLeafy, {600, 126}, 1.6},
+        {palm, kLeafy, {636, 122}, 1.3},
         {ruin, kBone, {1186, 148}, 1.9},
     };
 }
 
 std::vector<Motif> drifters() {
     return {
-        {ship, kRed, {240, 120}, 2.6},     {ship, kBlue, {1040, 96}, 2},      {cloud, kWhite, {90, 990}, 5},
-        {cloud, kWhite, {330, 1070}, 3.6}, {cloud, kWhite, {640, 1030}, 4.4}, {cloud, kWhite, {1180, 1040}, 4.8},
-        {temple, kCloth, {880, 984}, 2.3}, {cloud, kWhite, {850, 962}, 2.8},  {cloud, kWhite, {912, 960}, 3},
+        {ship, kRed, {240, 120}, 2.6},     {ship, kBlue, {1040, 96}, 2},       {cloud, kSmoke, {1110, 822}, 1.7},
+        {cloud, kSmoke, {1146, 846}, 2.5}, {cloud, kWhite, {90, 990}, 5},      {cloud, kWhite, {330, 1070}, 3.6},
+        {cloud, kWhite, {640, 1030}, 4.4}, {cloud, kWhite, {1180, 1040}, 4.8}, {temple, kCloth, {880, 984}, 2.3},
+        {cloud, kWhite, {850, 962}, 2.8},  {cloud, kWhite, {912, 960}, 3},
     };
 }
 

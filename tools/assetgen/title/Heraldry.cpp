@@ -136,7 +136,8 @@ void gild(Canvas& canvas, const Path& letters, const Gilding& gilding) {
     const Paint metal =
         linear({0, extent.bottom}, {0, extent.top}, {{0, gilding.bottom}, {0.42, gilding.middle}, {0.85, gilding.top}});
     Image face = render(canvas.size(), [&](Canvas& own) { fillFattened(own, letters, metal, gilding.weight); });
-    emboss(face, gilding.bevel);
+    if (gilding.bevel > 0)
+        emboss(face, gilding.bevel);
     canvas.draw(face, {});
 }
 

@@ -16,7 +16,7 @@ struct Gilding {
     /// How much is added to each side of every stroke.
     double weight = 2;
     double outline = 4;
-    /// The radius of the rounded edge, in pixels.
+    /// The radius of the rounded edge, in pixels; 0 leaves small letters flat.
     int bevel = 2;
     Color top = rgb(0xfff4b0);
     Color middle = rgb(0xffcc3c);

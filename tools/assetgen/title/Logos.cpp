@@ -8,44 +8,19 @@ namespace assetgen {
 namespace {
 using namespace palette;
 
-/// A fox asleep, curled round in its own tail.
+/// A lantern with a heart for its flame.
 void drawMakerLogo(Canvas& canvas) {
-    constexpr Color kFur = rgb(0xf0742c);
-    constexpr Color kDeepFur = rgb(0xc8481c);
-    constexpr Color kCream = rgb(0xffe8c8);
-    constexpr Color kDark = rgb(0x3c2838);
+    constexpr Color kDark = rgb(0x3c2848);
     canvas.fill(lettering("Pellacor", {240, 22}, {.size = 68, .spacing = 2}), kDark);
 
-    const auto mark = canvas.place({.at = {240, 160}});
-    canvas.fill(circle({}, 64), kDeepFur);
-    const Path tail = blob({{58, 27, kCorner},
-                            {63, -14},
-                            {38, -53},
-                            {-10, -65},
-                            {-52, -44},
-                            {-72, -4, kCorner},
-                            {-36, -26},
-                            {8, -30},
-                            {44, -10}});
-    canvas.fill(tail, kFur);
-    {
-        const auto inside = canvas.clip(tail);
-        canvas.fill(
-            polygon({{-80, 0}, {-34, -20}, {-24, -34}, {-34, -38}, {-20, -48}, {-32, -52}, {-24, -70}, {-80, -70}}),
-            kCream);
-    }
-    const auto head = canvas.place({.at = {-12, 18}, .angle = 14});
-    const Path face = symmetric(
-        {{0, 25}, {15, 23, kCorner}, {37, 46, kCorner}, {36, 14}, {44, -4, kCorner}, {20, -20}, {0, -36, kCorner}});
-    canvas.stroke(face, kWhite, 7);
-    canvas.fill(face, kFur);
-    for (const bool flip : {false, true}) {
-        const auto side = canvas.place({.flip = flip});
-        canvas.fill(blob({{44, -4, kCorner}, {20, -20}, {0, -36, kCorner}, {7, -12}, {22, 1}}), kCream);
-        canvas.fill(polygon({{22, 22}, {33, 35}, {32, 16}}), kDark);
-        canvas.stroke(curve({{12, -7}, {18, -9.5}, {25, -5}}), kDark, 2.6);
-    }
-    canvas.fill(ellipse({0, -32}, 5.4, 4.4), kDark);
+    const auto mark = canvas.place({.at = {240, 148}});
+    for (const double angle : {-24.0, 0.0, 24.0, 156.0, 180.0, 204.0})
+        canvas.stroke(line(polar(56, angle), polar(76, angle)), kGold, 7);
+    const Path glass = polygon({{-27, -40}, {-38, 32}, {38, 32}, {27, -40}});
+    canvas.fill(glass, radial({}, 56, {{0.2, rgb(0xfff4c0)}, {1, kGold}}));
+    canvas.stroke(glass + circle({0, 68}, 11) + line({-34, -46}, {34, -46}), kDark, 7);
+    canvas.fill(symmetric({{0, 58}, {20, 52}, {48, 30, kCorner}}), kDark);
+    canvas.fill(symmetric({{0, 8, kCorner}, {10, 16}, {20, 7}, {14, -9}, {0, -23, kCorner}}), kRed);
 }
 
 /// A mosaic lozenge whose top tile is just being set.

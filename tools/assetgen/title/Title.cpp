@@ -48,11 +48,11 @@ void drawLogo(Canvas& canvas) {
     light::sparkle(canvas, {594, 128}, 12, kYellow);
 }
 
-Drawing localName(const char* name) {
+Drawing localName(const char* name, double size) {
     return [=](Canvas& canvas) {
         gild(canvas,
-             lettering(name, {270, 19}, {.size = 33, .font = kBoldCjkFont, .align = Align::Right, .spacing = -0.5}),
-             {.weight = 0.4, .outline = 3.5, .bevel = 1, .top = kWhite, .middle = rgb(0xfff0b8), .bottom = kGold});
+             lettering(name, {272, 17}, {.size = size, .font = kBoldCjkFont, .align = Align::Right, .spacing = -0.5}),
+             {.weight = 0, .outline = 3.8, .bevel = 0, .top = kWhite, .middle = rgb(0xfff0b8), .bottom = kGold});
     };
 }
 
@@ -79,7 +79,7 @@ void drawStartPrompt(Canvas& canvas) {
     const Path ornament = star({}, 4, 11, 4).moved({190, 0}) + star({}, 4, 5.5, 2.2).moved({213, 0});
     const Path words = lettering("Tap to start", {240, 43}, {.size = 62, .spacing = 1});
     gild(canvas, words + (ornament + ornament.mirrored()).moved({240, 61}),
-         {.weight = 0.8, .outline = 4.5, .bevel = 1, .top = kWhite, .middle = kWhite, .bottom = rgb(0xffdc80)});
+         {.weight = 0.8, .outline = 4.5, .bevel = 0, .top = kWhite, .middle = kWhite, .bottom = rgb(0xffdc80)});
 }
 
 Drawing moreGamesButton(bool pressed) {
@@ -112,8 +112,8 @@ void drawFootBand(Canvas& canvas) {
 void addTitle(Catalog& catalog) {
     catalog.frame(kSheet, "title_worldMap.png", kWorldMapSize, drawWorldMap);
     catalog.frame(kSheet, "titleSpr.png", {640, 240}, drawLogo);
-    catalog.frame(kSheet, "titleLocal_kr.png", {280, 56}, localName("브램블무어"));
-    catalog.frame(kSheet, "titleLocal_jp.png", {280, 56}, localName("ブランブルムーア"));
+    catalog.frame(kSheet, "titleLocal_kr.png", {280, 56}, localName("브램블무어", 40));
+    catalog.frame(kSheet, "titleLocal_jp.png", {280, 56}, localName("ブランブルムーア", 33));
     catalog.frame(kSheet, "magicCircleSpr.png", {480, 480}, drawRuneCircle);
     catalog.frame(kSheet, "tapSpr.png", {480, 120}, drawStartPrompt);
     catalog.frame(kSheet, "btn_more_n.png", {140, 64}, moreGamesButton(false));

@@ -67,8 +67,10 @@ void drawCountry(Canvas& canvas, const Path& land, const std::vector<Region>& co
         Color color = country.front().color;
         for (std::size_t i = 1; i < country.size(); ++i)
             color = mix(color, country[i].color, smoothstep(1.12, 0.9, outwardIn(country[i], at)));
+        const double nearness = smoothstep(kHorizon, kHorizon - 30, at.y);
         const double swell = fractalNoise({at.x / 90, at.y / 40}, 3, 11);
-        return darker(lighter(color, 0.1 * smoothstep(0.54, 0.57, swell)), 0.09 * smoothstep(0.42, 0.39, swell));
+        return darker(lighter(color, 0.1 * smoothstep(0.54, 0.57, swell)), 0.09 * smoothstep(0.42, 0.39, swell))
+            .alpha(nearness);
     });
     const auto ashore = canvas.clip(land);
     canvas.draw(colors, {});
