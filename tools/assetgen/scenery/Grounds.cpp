@@ -80,8 +80,9 @@ std::vector<std::vector<Drawing>> groundLayers() {
          scatter(pebble, thin(0xb47c58, 0.8), 3, 43), scatter(tuft, thin(0x948848, 0.7), 2, 44)},
         // Beach
         {soil(rgb(0xb8a474), rgb(0xc0ae7c)), scatter(speck, thin(0x9c885c, 0.5), 22, 45, 0.8),
-         
-         ridges(1, 16, thin(0xe4ecdc, 0.5), thin(0x68b4bc, 0.8)), ridges(6, 5, thin(0xd0c094, 0.3), thin(0xa08c64, 0.2)), scatter(shell, thin(0xe8d4c4, 0.8), 3, 46, 1.2),
+
+         ridges(1, 16, thin(0xe4ecdc, 0.32), thin(0x68b4bc, 0.5)),
+         ridges(6, 5, thin(0xd0c094, 0.3), thin(0xa08c64, 0.2)), scatter(shell, thin(0xe8d4c4, 0.8), 3, 46, 1.2),
          scatter(starfish, thin(0xcc7c58, 0.7), 1, 47, 1.2)},
         // Jungle
         {soil(rgb(0x28603c), rgb(0x306c40)), patches(thin(0x204c38, 0.6), 0.4, 48),
@@ -93,8 +94,8 @@ std::vector<std::vector<Drawing>> groundLayers() {
          scatter(mushroom, thin(0xb85880, 0.65), 2, 56, 1.1), scatter(glimmer, thin(0x98e8d0, 0.35), 3, 57, 0.7)},
         // Tundra
         {soil(rgb(0x74847c), rgb(0x808c80)), ridges(2, 13, thin(0xb0c0c8, 0.5), thin(0x646c64, 0.3)),
-         scatter(speck, thin(0xc8d4dc, 0.5), 26, 58), scatter(heather, thin(0x9c7858, 0.6), 2, 59, 0.8), scatter(tuft, thin(0x6c6848, 0.7), 8, 60),
-         scatter(pebble, thin(0x788088, 0.8), 3, 61)},
+         scatter(speck, thin(0xc8d4dc, 0.5), 26, 58), scatter(heather, thin(0x9c7858, 0.6), 2, 59, 0.8),
+         scatter(tuft, thin(0x6c6848, 0.7), 8, 60), scatter(pebble, thin(0x788088, 0.8), 3, 61)},
         // Snow
         {soil(rgb(0xa8bad0), rgb(0xb0c2d6)), ridges(2, 15, thin(0xccdae8, 0.65), thin(0x90a4c4, 0.6)),
          scatter(speck, thin(0xe8f0f8, 0.6), 16, 62, 0.8), scatter(tuft, thin(0x74849c, 0.6), 2, 63),
@@ -132,7 +133,8 @@ std::vector<std::vector<Drawing>> groundLayers() {
                       .seam = thin(0xc85820, 0.55),
                       .seamWidth = 1.1,
                       .relief = 0.08,
-                      .healed = 0.12, .glow = thin(0x802410, 0.45),
+                      .healed = 0.12,
+                      .glow = thin(0x802410, 0.45),
                       .seed = 8}),
          scatter(speck, thin(0x241c20, 0.7), 14, 78)},
         // Sky temple
@@ -141,7 +143,8 @@ std::vector<std::vector<Drawing>> groundLayers() {
         // Dragon dungeon
         {soil(rgb(0x241e2c), rgb(0x2e2634)),
          crazyPaving({.count = {4, 3}, .seam = thin(0x14101c, 0.7), .relief = 0.07, .seed = 9}),
-         crazyPaving({.count = {4, 3}, .seam = thin(0xd04838, 0.45),
+         crazyPaving({.count = {4, 3},
+                      .seam = thin(0xd04838, 0.45),
                       .seamWidth = 0.6,
                       .relief = 0.03,
                       .healed = 0.48,
