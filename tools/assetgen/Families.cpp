@@ -5,6 +5,7 @@
 #include "assetgen/fonts/Fonts.h"
 #include "assetgen/heroes/HeroAssets.h"
 #include "assetgen/interface/Interface.h"
+#include "assetgen/monsters/Monsters.h"
 #include "assetgen/scenery/Scenery.h"
 #include "assetgen/sound/Sounds.h"
 #include "assetgen/stages/StageTable.h"
@@ -25,6 +26,8 @@ constexpr Family kFamilies[] = {
     {"air-ship", addAirShip},
 
     // Monsters
+    {"monsters", addMonsters},
+    {"dragon-pictures", addDragonPictures},
 
     // Interface
     {"buttons", ui::addButtons},

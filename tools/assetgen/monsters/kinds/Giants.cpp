@@ -1,0 +1,116 @@
+#include "assetgen/monsters/kinds/Kinds.h"
+
+#include "assetgen/monsters/anatomy/Faces.h"
+#include "assetgen/monsters/anatomy/Gear.h"
+#include "assetgen/monsters/anatomy/Growths.h"
+#include "assetgen/monsters/anatomy/Limbs.h"
+
+namespace assetgen::monsters {
+
+using namespace coats;
+
+void cyclops(const Joint& ground) {
+    constexpr Coat kSkin = 0xf0a870, kPelt = 0xf0c850;
+    const Joint body = standOn(ground, 30);
+    body.egg({0, 20, 2}, {28, 25, 24}, kSkin);
+    body.egg({0, 38, -2}, {29, 17, 20}, kSkin);
+    body.paint(ellipse({0, 19}, 18, 15), lighter(kSkin, 0.3f));
+    body.stroke(curve({{-2, 16}, {0, 14}, {2, 16}}), 1.2f);
+    legs(ground, body, {{13, 0, 0}, {18, 0, 0}, 11, 8, kSkin, Foot::Bare});
+    cloth(body.at(0, 9, 1), {26, 30, 22, kPelt, 8, 7});
+    body.spots(9, 3, kLeather);
+    body.at(0, 29, 0).roll(42).hoop({}, 31, 23.5f, 2.8f, kLeather);
+    arm(body, {{29, 40, 0}, {12, -15, -2}, {14, -29, 8}, 10, 8, kSkin});
+    const Joint maul =
+        arm(body.mirrored(), {{29, 40, 0}, {11, -15, 2}, {20, -14, 17}, 10, 8, kSkin, Hand::Fist, kSkin, 10}).roll(-12);
+    maul.limb({{0, -18, 0, 3.4f}, {0, 52, 0, 3.4f}}, kWood);
+    maul.turn(-25).block({0, 39, 0}, {19, 12, 12}, 0xa4a8b8);
+    maul.cracks(15, 1.1f, 0x606078);
+    maul.turn(-25).paintWhere([](Vec3 p) { return std::abs(p.x) < 4; }, kLeather);
+
+    const Joint head = headOn(body, {0, 68, 9});
+    head.egg({0, 3, 0}, {21, 21, 20}, kSkin);
+    head.block({0, -11, 4}, {19, 11, 16}, kSkin);
+    eye(head, {0, 5, 12.5f, 11, lit(0x30a0e8), Pupil::Round, 0.2f, 0.6f, kEyeWhite});
+    mouth(head, {.y = -11, .width = 13, .gape = 6.5f, .smile = -2});
+    for (const Joint& side : head.sides()) {
+        side.spike({9, -17, 19}, {11, -7, 22}, 2.8f, kBone);
+        pointedEar(side.at(19, 0, 0).roll(10), 13, 5, kSkin, darker(kSkin));
+    }
+    horn(head, {{0, 20, 5, 6.5f}, {0, 30, 7, 4.4f}, {0, 40, 3, 0.3f}}, kBone);
+}
+
+void snowMan(const Joint& ground) {
+    constexpr Coat kSnow = 0xf4faff, kSkin = 0x78b4e8, kIce = gloss(0x98e8ff);
+    const Joint body = standOn(ground, 26).pitch(8);
+    legs(ground, body, {{15, 2, 0}, {20, 0, 0}, 13, 8.5f, kSnow, Foot::Bare, kSkin});
+    body.egg({0, 22, 0}, {30, 28, 25}, kSnow);
+    body.egg({0, 48, -3}, {36, 25, 26}, kSnow);
+    for (const Joint& face : {body, body.turn(180)})
+        for (const float y : {14.f, 29.f})
+            face.stroke(
+                polyline({{-12, y + 4}, {-7, y - 2}, {-4, y + 3}, {0, y - 4}, {4, y + 3}, {7, y - 2}, {12, y + 4}}),
+                1.2f, 0x98acd8);
+    cloth(body.at(0, 16, 0), {29, 30, 22, kSnow, 10, 9, 360, 1});
+    for (const Joint& grip : arms(body, {{34, 52, 0}, {16, -20, 0}, {18, -42, 12}, 14, 10, kSnow, Hand::Fist, kSkin}))
+        ruff(grip.at(0, 12, -3).pitch(-105), 8, 10, 19, kSnow);
+    for (const Joint& side : body.sides()) {
+        side.crystal({30, 60, -4}, {44, 92, -8}, 7, kIce);
+        side.crystal({37, 56, -2}, {60, 74, -2}, 5.5f, kIce);
+        side.crystal({11, 52, -22}, {20, 78, -46}, 7.5f, kIce);
+    }
+
+    const Joint head = headOn(body, {0, 68, 15});
+    ruff(head.at(0, 0, 3), 13, 17, 30, kSnow);
+    head.egg({0, 1, 0}, {22, 22, 19}, kSnow);
+    head.egg({0, -2, 8}, {18, 16.5f, 14}, kSkin);
+    eyes(head, {7.5f, 4, 4.8f, 4.4f, lit(0xffe860), Pupil::Round});
+    mouth(head, {.y = -5, .width = 11.5f, .gape = 10, .smile = -2, .fangs = 6});
+    for (const Joint& side : head.sides())
+        side.limb({{2, 8, 21, 2.6f}, {10, 12, 18, 3.6f}, {19, 16, 14, 0.4f}}, kSnow);
+}
+
+void gigantes(const Joint& ground) {
+    constexpr Coat kSkin = 0x8c9cd8, kBeard = 0xf08434, kMarble = 0xf0ead8;
+    const Joint body = standOn(ground, 42);
+    brawn(body, 34, 56, kSkin, lighter(kSkin, 0.25f));
+    legs(ground, body, {{13, 0, 0}, {21, 0, 0}, 13, 8, kSkin, Foot::Boot, kLeather, {3, 0, 4}, 13});
+    cloth(body.at(0, 9, 0), {23, 29, 27, 0xb84048, 10, 4});
+    belt(body.at(0, 9, 0).scaled(1.4f), 17, 14.5f, kLeather, kGold);
+    const Joint fist = arm(body, {{35, 45, 0}, {14, -17, -3}, {16, -34, 8}, 13, 9, kSkin});
+    fist.at(0, 11, -4).pitch(-25).hoop({}, 10, 10, 3.4f, kIron);
+    for (const float link : {0.f, 1.f, 2.f})
+        fist.at(11, 8, -3)
+            .roll(12 + 9 * fist.wave(0.3f))
+            .at(0, -7 * link, 0)
+            .turn(90 * link)
+            .pitch(90)
+            .hoop({}, 2.6f, 4.2f, 1.2f, kIron);
+
+    // It carries a temple column the way others carry a club.
+    const Joint column =
+        arm(body.mirrored(), {{35, 45, 0}, {13, -17, 3}, {18, -16, 22}, 13, 9, kSkin, Hand::Fist, kSkin, 7})
+            .at(4, 0, -7)
+            .roll(-8)
+            .pitch(-10);
+    column.lathe(curve({{0, -26}, {9, -23, kCorner}, {10, 56}}), kMarble);
+    column.paintWhere([](Vec3 p) { return std::sin(10 * std::atan2(p.x, p.z)) > 0.55f; }, darker(kMarble));
+    column.hoop({0, 52, 0}, 11, 11, 3, kGold);
+    column.block({0, 59, 0}, {16, 5, 16}, kMarble);
+
+    const Joint head = headOn(body, {0, 70, 9});
+    ruff(head.at(0, 1, -5), 10, 12, 24, kBeard);
+    head.egg({0, 2, -5}, {16, 16, 14}, kBeard);
+    head.block({0, 0, 2}, {14, 15, 13}, kSkin);
+    eyes(head, {6.5f, 3.5f, 4.2f, 3.4f, lit(0xfff8c0), Pupil::None});
+    head.egg({0, -1.5f, 16}, {3.6f, 4, 3.4f}, darker(kSkin, 0.1f));
+    head.limb({{0, -12, 7, 12}, {0, -23, 14, 9}, {head.wave(0.3f), -38, 19, 0.5f}}, kBeard);
+    mouth(head, {.y = -9, .width = 6.5f, .gape = 5, .smile = -2, .teeth = 4});
+    for (const Joint& side : head.sides())
+        side.limb({{2, -6, 18, 2.6f}, {9, -8, 17, 3.4f}, {15, -17, 14, 0.4f}}, lighter(kBeard, 0.2f));
+    head.hoop({0, 11, 1}, 14.5f, 14, 2.2f, kGold);
+    for (const float point : {-70.f, 0.f, 70.f, 145.f, 215.f})
+        head.turn(point).spike({0, 12, 14}, {0, 24, 16}, 3.4f, kGold);
+}
+
+} // namespace assetgen::monsters
