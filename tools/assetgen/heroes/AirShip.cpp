@@ -66,6 +66,7 @@ public:
     void draw() const {
         fittings(false);
         hull();
+        pilot();
         fittings(true);
         fins(false);
         balloon();
@@ -145,7 +146,7 @@ private:
             if (near(at(-20, 25)) != nearSide)
                 continue;
             const Path fin =
-                polygon(seen({at(-29, 16), at(-42, 26), at(-53, 26), at(-50, 10), at(-45, 6), at(-38, 12)}));
+                polygon(seen({at(-28, 16), at(-39, 23), at(-49, 23), at(-49, 9), at(-45, 6), at(-38, 12)}));
             pen.rod(fin, kBlue, 1);
             pen.shape(fin, kBlue, 1.5);
         }
@@ -189,12 +190,27 @@ private:
             cannon();
     }
 
+    void pilot() const {
+        const auto seat = pen.canvas.place({.at = seen({-10, 0, kDeckUp + 1})});
+        const Vec gaze = seen({2.2, 0, 0});
+        pen.shape(roundedBox({-4.5, -2, 4.5, 5}, 2.5), kBlue, 1);
+        pen.shape(circle({0, 8.5}, 5.8), kLeather, 1);
+        if (!near({1, 0, 0}))
+            return;
+        pen.fill(ellipse(Vec{0, 7.2} + gaze * 0.8, 3.8, 3.2), kSkin);
+        for (const double side : {-1, 1})
+            pen.patch(circle(Vec{side * 2, 9.4} + gaze, 1.8), kCyan);
+    }
+
     void cannon() const {
         const Point muzzle = {43, 0, kDeckUp + 4};
-        pen.shape(barrel({16, 0, kDeckUp + 7}, 6.5, muzzle, 5), rgb(0x565a74), 1.8);
-        pen.shape(barrel({39, 0, muzzle.up}, 6.6, muzzle, 6.6), kGold, 1);
-        if (near(muzzle))
+        const Path lip = barrel({39, 0, muzzle.up}, 6.6, muzzle, 6.6);
+        pen.shape(lip, kGold, 1);
+        pen.shape(barrel({16, 0, kDeckUp + 7}, 6.5, {39, 0, muzzle.up}, 5), rgb(0x565a74), 1.8);
+        if (near(muzzle)) {
+            pen.shape(lip, kGold, 1);
             pen.fill(polygon(hoop(muzzle, 4.2)), kInk);
+        }
     }
 
     void engine(double port) const {
@@ -233,7 +249,7 @@ void addAirShip(Catalog& catalog) {
             const double phase = static_cast<double>(frame) / kLoopFrames;
             catalog.frame("unit/airPlane.plist", fmt::format("airPlane_{:03}.png", ++number), {128, 128},
                           [=](Canvas& canvas) {
-                              const auto centre = canvas.place({.at = {64, 62 + std::sin(kTau * phase)}});
+                              const auto centre = canvas.place({.at = {64, 60 + std::sin(kTau * phase)}});
                               AirShip(canvas, heading, phase).draw();
                           });
         }

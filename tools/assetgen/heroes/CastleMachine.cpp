@@ -1,7 +1,5 @@
 #include "assetgen/heroes/CastleMachine.h"
 
-#include "assetgen/heroes/Rig.h"
-
 namespace assetgen::heroes {
 namespace {
 
@@ -11,7 +9,7 @@ constexpr Color kMasonry = rgb(0xb4aeb4);
 constexpr Color kRoof = rgb(0xd04438);
 
 void leg(const Figure& f, double side, Vec foot) {
-    const Vec ankle = {foot.x * 1.3 + side * 6, foot.y * 1.3};
+    const Vec ankle = {foot.x * 1.1 + side * 8, foot.y * 1.3};
     const Vec hip = f.pose.shift + Vec{side * 9, 17};
     f.rod(polyline({hip, mix(hip, ankle, 0.45) + Vec{-2, 1}, ankle + Vec{0, 4}}), kDarkIron, 6);
     f.shape(blob({{-9, 0, kCorner}, {-6, 6}, {1, 8}, {6, 6}, {7, 0, kCorner}}).moved(ankle), kBronze, 1.6);
@@ -24,10 +22,11 @@ void arm(const Figure& f, double side, Vec hand) {
     f.shape(circle(shoulder, 6.2), kMasonry, 1.5);
     f.shape(polygon({{-7.5, 1}, {side * 2, 13}, {7.5, 1}}).moved(shoulder), kRoof, 1.5);
     if (side < 0 && f.pose.flash + f.pose.power > 0) {
-        const double heat = std::max(f.pose.flash, f.pose.power * 0.5);
-        f.canvas.glow(fist, 17 * heat, kOrange);
-        const auto trailing = f.canvas.place({.at = fist - Vec{10 * heat, 0}, .angle = -75});
-        f.flame({}, 32 * heat, kOrange, f.flutter());
+        const double heat = std::max(f.pose.flash, f.pose.power * 0.4);
+        const Vec knuckles = fist - Vec{1, 0};
+        f.flame(fist - Vec{1, 6}, 14 + 24 * heat, kOrange, 1);
+        f.fill(star(knuckles, 9, 17 * heat, 11 * heat), kOrange);
+        f.fill(star(knuckles, 9, 13.5 * heat, 9 * heat), kYellow);
     }
     f.shape(roundedBox(Box{-7, -6.5, 7, 6.5}.moved(fist), 4.5), kBronze, 1.8);
     for (const double y : {-2.2, 2.2})
@@ -110,9 +109,9 @@ void drawCastleMachine(const Pen& pen, const Pose& pose, bool away) {
     f.shape(ellipse({0, 50}, 19, 4.5), darker(kMasonry, 0.5), 0);
     banner(f);
     {
-        const auto seat = f.canvas.place({.at = {-2, 58}, .angle = pose.nod, .scale = 0.8});
+        const auto seat = f.canvas.place({.at = {-2, 60}, .angle = pose.nod, .scale = 0.8});
         f.shape(ellipse({0, -13}, 10, 6), f.colors.cloth);
-        drawHead(f);
+        f.draw(f.hero.head);
     }
     keep(f);
     if (away)

@@ -134,6 +134,14 @@ void wildHair(const Figure& f) {
     tousledHair(f);
 }
 
+void baldWithTufts(const Figure& f) {
+    if (f.away)
+        f.rod(curve({{-9, -2}, {2, -5}, {11, -2}}), f.colors.hair, 6);
+    for (const Vec root : {Vec{-14.5, 2}, Vec{14, 1}})
+        f.shape(star({}, 7, 6.6, 4.4).turned(root.x + 5 * f.flutter(0.2)).moved(root), f.colors.hair, 1);
+    f.patch(taper({{1, 10}, {2, 15}, Vec{6, 17} + f.blown() * 0.4}, 3.4, 0.6), f.colors.hair);
+}
+
 void longHair(const Figure& f) {
     const Vec end = f.blown(0.15) * 0.8;
     const double left = f.away ? -5 : -12;
@@ -151,7 +159,7 @@ void longHair(const Figure& f) {
 }
 
 void ponytail(const Figure& f) {
-    const Vec root = {f.away ? 6 : 11, 4};
+    const Vec root = {f.away ? 9 : 11, 4};
     f.shape(taper({root, root + Vec{6.5, -2}, root + Vec{7, -11} + f.blown() * 0.5, root + Vec{9, -19} + f.blown(0.2)},
                   [](double t) { return 7 * std::sin(kPi * (0.2 + 0.8 * t)); }),
             f.colors.hair);

@@ -23,7 +23,7 @@ bool gathersMagic(const Figure& f) {
 void drawSmear(const Figure& f) {
     if (f.pose.smear == 0)
         return;
-    f.fill(crescent(f.hero.reach + 0.5, f.pose.smear, 0.55), f.colors.magic.alpha(0.6));
+    f.fill(crescent(f.hero.reach + 0.5, f.pose.smear, 0.55), lighter(f.colors.magic, 0.2).alpha(0.8));
     f.fill(crescent(f.hero.reach, f.pose.smear * 0.9, 0.24), palette::kWhite.alpha(0.95));
 }
 

@@ -38,10 +38,10 @@ void hangCape(const Figure& f, const Path& outline, Color border, double borderW
 
 void wings(const Figure& f, const Path& outline, const Path& veins, Color color) {
     for (const double side : {-1, 1}) {
-        const bool far = (side < 0) != f.away;
-        const auto root = f.canvas.place({.at = {side * 3 + 2, 17},
+
+        const auto root = f.canvas.place({.at = {side * 3.5 + 0.5, 17},
                                           .angle = side * (4 * f.flutter(0.1) + 8 * f.pose.wind),
-                                          .stretch = {far || side < 0 ? 0.85 : 1, 1},
+                                          .stretch = {side < 0 ? 1.05 : 0.9, 1},
                                           .flip = side < 0});
         f.shape(outline, color, 1.3);
         f.stroke(veins, darker(color, 0.35), 0.8);
@@ -121,13 +121,17 @@ void knapsack(const Figure& f) {
     const auto worn = strappedOn(f);
     f.shape(roundedBox({-6, -7, 6, 4}, 2.5), kWood);
     f.patch(roundedBox({-2.5, -5.5, 3, -1.5}, 1), kLeather);
-    f.shape(roundedBox({-7, 2, 8, 7}, 2.5), kGreen, 1);
+    f.shape(roundedBox({-7, 2, 8, 7}, 2.5), kBlue, 1);
 }
 
 void lootSack(const Figure& f) {
-    const auto worn = strappedOn(f, 25);
-    f.shape(blob({{0, 7, kCorner}, {7, 2}, {8, -6}, {0, -9}, {-6, -5}, {-5, 2}}).moved({1.5, 0}), rgb(0xd8b878), 1.6);
-    f.patch(circle({3.5, -3}, 2.7), kGold);
+    constexpr Color kBurlap = rgb(0xc8a878);
+    const auto worn = strappedOn(f, -32);
+    f.patch(polygon({{2, 4}, {-2, 11}, {2, 9.5}, {6, 11}}), kBurlap);
+    f.patch(circle({2, 11}, 2.2), kGold);
+    f.shape(symmetric({{0, 6}, {1.5, 5.5, kCorner}, {6, 0}, {7, -6}, {0, -9}}).moved({2, 0}), kBurlap, 1.6);
+    f.rod(line({0, 5.6}, {4, 5.6}), kRed, 1.2);
+    f.patch(rectangle({2, -6, 6, -2}), kWood);
 }
 
 void powderKeg(const Figure& f) {

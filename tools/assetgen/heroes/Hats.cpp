@@ -76,7 +76,7 @@ void foxCap(const Figure& f) {
 }
 
 void foxTail(const Figure& f) {
-    const Vec root = {f.away ? 6 : 12, 4};
+    const Vec root = {f.away ? 10 : 12, 4};
     const Vec tip = root + Vec{10, -16} + f.blown(0.2);
     const Path tail =
         taper({root, root + Vec{7, -5}, tip}, [](double t) { return 7.5 * std::sin(kPi * (0.12 + 0.88 * t)); });
@@ -162,20 +162,21 @@ void ramSkullHood(const Figure& f) {
 }
 
 void beakedHood(const Figure& f) {
-    const Path hood = blob({{-13.5, -3},
-                            {-17, 5.5, kCorner},
-                            {-7, 14},
-                            {4, 15},
-                            {17, 15, kCorner},
-                            {14.5, 1},
-                            {12, -9},
+    const Path hood = blob({{-13.2, -3},
+                            {-16.5, 4.5, kCorner},
+                            {-10, 11.5},
+                            {-1, 14.5},
+                            {9, 12.5},
+                            {Vec{20, 5} + f.blown(0.2) * 0.5, kCorner},
+                            {13.5, 1.5, kCorner},
+                            {14.5, -10, kCorner},
                             {-1, -12.5},
                             {-10.5, -10}});
     const Path opening =
-        blob({{-11.7, -3}, {-10, 4, kCorner}, {-3, 2.4, kCorner}, {6, 5, kCorner}, {8, -3}, {-2, -10}});
-    hoodWith(f, hood, opening, f.colors.cape, f.colors.trim);
+        blob({{-11.7, -3}, {-10.5, 4.5, kCorner}, {-3, 2.2, kCorner}, {6, 5.5, kCorner}, {8, -3}, {-2, -10.4}});
+    hoodWith(f, hood, opening, f.colors.cape, kGold);
     if (!f.away)
-        f.fill(polygon({{-3.5, 5}, {-6, 9}, {-3, 12.5}, {-1, 8.5}}), f.colors.trim);
+        f.fill(polygon({{-3.2, 5}, {-5.2, 8.5}, {-2.2, 12}, {-0.6, 8}}), kGold);
 }
 
 void veil(const Figure& f) {

@@ -53,6 +53,8 @@ struct Hero {
     const Style* style = &kCut;
     /// The skill animations, by their number in the sheet.
     std::array<const Keys*, 3> skills = {};
+    /// Takes the place of the weapon in them.
+    Part tool = nullptr;
 };
 
 /// A hero at one moment, with the pen that draws it.

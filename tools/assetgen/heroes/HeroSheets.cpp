@@ -32,7 +32,7 @@ struct Sheet {
 };
 
 Sheet sheetOf(const Hero& hero) {
-    return {hero.name, {96, 96}, {48, 34}, [&hero](const Pen& pen, const Pose& pose, bool away) {
+    return {hero.name, {96, 96}, {48, 34}, [hero](const Pen& pen, const Pose& pose, bool away) {
                 drawFigure(pen, hero, pose, away);
             }};
 }
@@ -58,9 +58,13 @@ void addBattleSheet(Catalog& catalog, const Hero& hero) {
     const Sheet sheet = sheetOf(hero);
     addActions(catalog, sheet, *hero.style, kMachineActions);
     addActions(catalog, sheet, *hero.style, kFurtherActions);
+
+    Hero atWork = hero;
+    if (hero.tool)
+        atWork.weapon = hero.tool;
     for (std::size_t skill = 0; skill < hero.skills.size() && hero.skills[skill]; ++skill)
         for (int frame = 0; frame < kActionFrames; ++frame)
-            addFrame(catalog, sheet, fmt::format("skl{}", skill), frame,
+            addFrame(catalog, sheetOf(atWork), fmt::format("skl{}", skill), frame,
                      poseAt(*hero.skills[skill], hero.style->rest, frame));
 }
 

@@ -18,8 +18,8 @@ void feather(const Figure& f, Vec root, Vec tip, double width, Color color);
 using PartDrawing = void(const Figure&);
 
 // Faces and hair.
-PartDrawing face, glowingEyes, tousledHair, partedHair, wildHair, longHair, ponytail, twinBuns, moustache, bushyBeard,
-    longBeard, banditMask, veiledMouth, spectacles, skull;
+PartDrawing face, glowingEyes, tousledHair, partedHair, wildHair, baldWithTufts, longHair, ponytail, twinBuns,
+    moustache, bushyBeard, longBeard, banditMask, veiledMouth, spectacles, skull;
 
 // Hats and hoods.
 PartDrawing featheredCap, foxCap, foxTail, thiefHood, nurseCap, slouchHat, sorcererHat, wizardHat, ninjaCowl, bicorne,
@@ -38,7 +38,7 @@ PartDrawing cape, raggedCape, ermineCape, scarf, angelWings, batWings, quiver, k
 
 // Weapons.
 PartDrawing sword, broadsword, greatsword, holySword, royalSword, dreadSword, shadowSword, curvedSword, sabre, lance,
-    spear, bow, crossbow, rifle, handCannon, ironFist;
+    spear, bow, crossbow, rifle, handCannon, mallet, ironFist;
 
 // Staves.
 PartDrawing heartStaff, fireStaff, boneStaff, crossStaff, moonStaff, crozier, orbStaff;

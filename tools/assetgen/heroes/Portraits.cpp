@@ -29,7 +29,10 @@ void drawBust(Canvas& canvas, const Hero& hero) {
     constexpr double kChest = 12;
     constexpr double kLargestZoom = 1.75;
     constexpr double kFade = 6;
-    const Pose& pose = hero.style->rest;
+    // Bows and guns, which are carried low, are lifted into the picture.
+    Pose pose = hero.style->rest;
+    if (pose.aim > 50)
+        pose.hand = pose.hand + Vec{-2, 4};
     const Box extent = extentOf([&](Canvas& trial) { drawFigure(Pen(trial), hero, pose, false); });
     const double zoom =
         std::min({kLargestZoom, kBustWindow.height() / (extent.top - kChest), kBustWindow.width() / extent.width()});
@@ -40,6 +43,12 @@ void drawBust(Canvas& canvas, const Hero& hero) {
     {
         const auto ground = canvas.place({.at = {x, kBustWindow.bottom - kChest * zoom}, .scale = zoom});
         drawFigure(Pen(canvas, zoom), hero, pose, false);
+    }
+    {
+        // A light behind the bust sets dark armour off from the slate of the row.
+        const auto behind = canvas.blend(Blend::Behind);
+        const auto aura = canvas.place({.at = {kBustWindow.centre().x, kBustWindow.bottom + 20}, .stretch = {1.05, 1}});
+        canvas.glow({}, 45, lighter(hero.colors.magic, 0.3).alpha(0.75));
     }
     const auto erasing = canvas.blend(Blend::Erase);
     canvas.wash(vertical(kBustWindow.bottom, palette::kBlack, kBustWindow.bottom + kFade, palette::kClear));

@@ -43,7 +43,7 @@ public:
     explicit Rig(const Figure& figure) : f(figure), pose(figure.pose), look(limbLook(figure.hero)) {
         const double level = std::pow(std::max(0.0, std::sin(radians(pose.aim))), 3);
         aim = pose.aim + level * (f.away ? kAimUp : kAimDown) - pose.lean;
-        hand = pose.hand + Vec{f.away ? -1.5 : 0, f.away ? 3 * level : 0};
+        hand = pose.hand + (f.away ? Vec{1.5, 3} * level : Vec{});
         const Style& style = *f.hero.style;
         const Vec grip = hand + polar(style.grip - style.draw * pose.power, aim + 90);
         offHand = style.grip == 0 ? pose.offHand : mix(grip, pose.offHand, pose.letGo);
@@ -57,12 +57,13 @@ public:
             arm(-1, hand);
             dress();
             shoulder(-1);
+            arm(1, offHand);
+            shoulder(1);
         });
         onHead([](const Figure& figure) { figure.draw(figure.hero.head); });
         onBody([&] {
             weapon();
-            arm(1, offHand);
-            shoulder(1);
+            fist(offHand);
             carried();
         });
     }
@@ -72,10 +73,12 @@ public:
             weapon();
             carried();
             arm(1, offHand);
+            fist(offHand);
         });
         legs();
         onBody([&] {
             arm(-1, hand);
+            fist(hand);
             dress();
             shoulder(1);
             shoulder(-1);
@@ -128,13 +131,16 @@ private:
         const Vec from = shoulderAt(side) + Vec{side > 0 ? std::clamp(to.x * 0.3, -3.0, 0.0) : 0, 0};
         const Vec wrist = to - normalized(to - from) * (look.cuff * 0.45);
         const double slack = std::clamp(13 - length(to - from), 0.0, 5.0);
-        const Vec elbow = mix(from, wrist, 0.5) + Vec{side * 0.1, -0.15} * slack;
+        const bool across = side > 0 && to.x < 0;
+        const Vec elbow = mix(from, wrist, 0.5) + (across ? Vec{1, -2.2} : Vec{side * 0.1, -0.15} * slack);
         f.shape(taper({from, elbow, wrist}, look.width, look.cuff), look.sleeve, 0.9);
-        if (side > 0 || f.away)
-            fist(to);
     }
 
-    void fist(Vec at) const { f.shape(circle(at, 2.4 * std::sqrt(f.hero.girth)), look.glove, 0.6); }
+    void fist(Vec at) const {
+        // A boxer's weapons are its fists.
+        if (f.hero.style != &kPunch)
+            f.shape(circle(at, 2.4 * std::sqrt(f.hero.girth)), look.glove, 0.6);
+    }
 
     void shoulder(double side) const {
         if (!f.hero.shoulder)
@@ -147,8 +153,7 @@ private:
         const auto held = f.canvas.place({.at = hand, .angle = aim});
         drawSmear(f);
         f.hero.weapon(f);
-        if (f.hero.style != &kPunch)
-            fist({});
+        fist({});
         drawFlash(f);
     }
 
@@ -186,12 +191,6 @@ void drawFigure(const Pen& pen, const Hero& hero, const Pose& pose, bool away) {
         rig.drawFront();
     drawRush(figure);
     drawMotes(figure);
-}
-
-void drawHead(const Figure& figure) {
-    if (figure.hero.mane && !figure.away)
-        figure.hero.mane(figure);
-    figure.draw(figure.hero.head);
 }
 
 } // namespace assetgen::heroes

@@ -7,7 +7,4 @@ namespace assetgen::heroes {
 /// Draws a whole figure with its feet on the origin.
 void drawFigure(const Pen& pen, const Hero& hero, const Pose& pose, bool away);
 
-/// Draws the head alone, with its hair and headgear, about the origin.
-void drawHead(const Figure& figure);
-
 } // namespace assetgen::heroes

@@ -150,7 +150,7 @@ void lance(const Figure& f) {
 
 void spear(const Figure& f) {
     const double tip = f.hero.reach;
-    f.rod(line({0, -12}, {0, tip - 10}), kGold, 1.6);
+    f.rod(line({0, -8}, {0, tip - 10}), kGold, 1.6);
     polish(f, symmetric({{0, tip, kCorner}, {3, tip - 8}, {0, tip - 12, kCorner}}), kIce);
     const auto socket = f.canvas.place({.at = {0, tip - 16}});
     wingedGuard(f, 5.5, kGold, kCyan);
@@ -162,9 +162,9 @@ void bow(const Figure& f) {
     const Vec nock = {0, -4 - f.hero.style->draw * pull};
     f.stroke(polyline({tip, nock, {-tip.x, tip.y}}), kCloth, 0.7);
     for (const double side : {-1, 1})
-        f.shape(taper({{0, 1}, {side * 6, 0}, {side * (tip.x - 1.5), tip.y + 0.5}, {side * (tip.x + 1.5), tip.y}}, 2.8,
-                      1.4),
-                f.hero.limbs == Limbs::Bony ? kIron : kBronze, 0.6);
+        f.shape(taper({{0, 1}, {side * 6, 0}, {side * (tip.x - 1.5), tip.y + 0.5}, {side * (tip.x + 1.5), tip.y}}, 3.2,
+                      1.8),
+                kBronze, 0.6);
     if (pull > 0) {
         f.rod(line(nock, nock + Vec{0, 19}), kBone, 0.9);
         f.patch(polygon({{-1.8, 18}, {0, 22.5}, {1.8, 18}}).moved(nock), kSilver);
@@ -197,6 +197,12 @@ void handCannon(const Figure& f) {
     f.shape(roundedBox({-6, mouth - 3, 6, mouth + 1.5}, 1.8), kGold, 0.8);
     if (!f.away)
         f.fill(ellipse({0, mouth}, 4, 1.2), kInk);
+}
+
+void mallet(const Figure& f) {
+    f.rod(line({0, -3}, {0, f.hero.reach - 5}), kWood, 1.9);
+    f.shape(roundedBox({-6.5, f.hero.reach - 9, 6.5, f.hero.reach - 1}, 1.8), kIron);
+    f.stroke(line({0, f.hero.reach - 8.2}, {0, f.hero.reach - 1.8}), kGold, 1.8);
 }
 
 void ironFist(const Figure& f) {
