@@ -43,8 +43,8 @@ Pose walkPose(const Style& style, int frame) {
     Pose pose = poseAt({}, style.rest, frame);
     const double stride = std::cos(kTau * pose.phase);
     const double lift = std::sin(kTau * pose.phase);
-    pose.leadFoot = {-2.5 - 4.5 * stride, 3.2 * std::max(0.0, -lift)};
-    pose.rearFoot = {2.5 + 4.5 * stride, 3.2 * std::max(0.0, lift)};
+    pose.leadFoot = {-1.2 - 5.4 * stride, 3.2 * std::max(0.0, -lift)};
+    pose.rearFoot = {1.2 + 5.4 * stride, 3.2 * std::max(0.0, lift)};
     pose.shift.y += 1.6 * std::abs(lift) - 0.6;
     pose.lean += 4;
     pose.nod += 2 * stride - 2;

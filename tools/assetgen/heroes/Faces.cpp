@@ -136,7 +136,7 @@ void wildHair(const Figure& f) {
 
 void baldWithTufts(const Figure& f) {
     if (f.away)
-        f.rod(curve({{-9, -2}, {2, -5}, {11, -2}}), f.colors.hair, 6);
+        f.rod(curve({{-8, -3}, {2, -6.5}, {10, -3}}), f.colors.hair, 8);
     for (const Vec root : {Vec{-14.5, 2}, Vec{14, 1}})
         f.shape(star({}, 7, 6.6, 4.4).turned(root.x + 5 * f.flutter(0.2)).moved(root), f.colors.hair, 1);
     f.patch(taper({{1, 10}, {2, 15}, Vec{6, 17} + f.blown() * 0.4}, 3.4, 0.6), f.colors.hair);
