@@ -1,0 +1,71 @@
+#include "battle/BattleBoard.h"
+#include "engine/host/Audio.h"
+#include "engine/scene/Director.h"
+#include "screen/BattleScene.h"
+#include "screen/menu/BattleMenu.h"
+#include "screen/menu/TapMenuObj.h"
+#include "screen/panels/DragonInfoLayer.h"
+#include "screen/panels/TutorialLayer.h"
+#include "state/NativeUtils.h"
+#include "state/Sounds.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kSceneFade = 0.5f;
+constexpr float kDungeonFade = 1.0f;
+
+} // namespace
+
+// The scene runs on through the first half of the fade, when the player's state already belongs to the next one. Only
+// the windows, which change nothing, go on sliding.
+void BattleScene::leave() {
+    grantPendingVipDays();
+    board->state = BoardState::Stopped;
+    unscheduleAll();
+    for (Node* part : std::initializer_list<Node*>{board, battleMenu, lootLayer, dragonLayer, tutorialLayer}) {
+        if (part)
+            part->stopEverything();
+    }
+
+    userData->setBattleScene(nullptr);
+    events().removeAllEventListeners();
+    dataManager->paused = false;
+    director().resume();
+}
+
+void BattleScene::goToTitle() {
+    leave();
+    audio().playMusic(kIntroMusic);
+    director().replaceScene(sceneFactories().title(), kSceneFade);
+}
+
+void BattleScene::processRebirthCallback() {
+    playSound(kClickSound);
+    removePop();
+    leave();
+    audio().stopMusic();
+    NativeUtils::unlockAchievement(online::kReborn);
+
+    userData->addCrystal(saturate(battleMenu->crystalObj->price));
+    userData->rebirthToResetGame();
+    userData->saveGame();
+    userData->sceneMode = kSceneModeRebirth;
+    dataManager->dungeonMode = false;
+    director().replaceScene(sceneFactories().prologue(), kSceneFade);
+}
+
+void BattleScene::enterDungeonScene() {
+    leave();
+    director().replaceScene(createScene(), kDungeonFade);
+}
+
+void BattleScene::sceneEndProcess() {
+    leave();
+    dataManager->dungeonMode = false;
+    userData->saveGame();
+    director().replaceScene(createScene(), kDungeonFade);
+}
+
+} // namespace game

@@ -1,0 +1,117 @@
+#include "battle/BattleBoard.h"
+#include "engine/core/KeyValueStore.h"
+#include "screen/BattleScene.h"
+#include "screen/menu/BattleMenu.h"
+#include "screen/menu/TapMenuList.h"
+#include "screen/panels/OptionLayer.h"
+#include "state/NativeUtils.h"
+#include "state/Sounds.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kOptionLockSetting = "optionLock";
+constexpr float kFixedRowHeight = 96;
+constexpr float kTabBarHeight = 58;
+
+// Opens a screen of the online-games service, or first its sign-in.
+void openOnline(void (*show)()) {
+    if (NativeUtils::isSignedIn())
+        show();
+    else
+        NativeUtils::signIn();
+    playSound(kClickSound);
+}
+
+} // namespace
+
+void BattleScene::listenToInput() {
+    inputListener = events().addListener({
+        .touchBegan = [this](const Touch& touch) { onTouchBegan(touch); },
+        .touchMoved = [this](const Touch& touch) { onTouchMoved(touch); },
+        .touchEnded = [this](const Touch&) { onTouchEnded(); },
+        .keyReleased = [this](Key key) { onKeyReleased(key); },
+    });
+}
+
+void BattleScene::onTouchBegan(const Touch& touch) {
+    if (dataManager->paused)
+        return;
+    const float y = touch.location.y;
+    const bool isRaised = !battleMenu->isMenuDown;
+    if (isRaised && y < screenCentre().y) {
+        battleMenu->currentList->touchBeganCheck();
+    } else {
+        board->touchBeganCheck(touch.location);
+        updateAchieveObj(kAchieveTaps, 1);
+        if (isOpenCheck && isRaised)
+            battleMenu->endOpenCheck();
+    }
+
+    // Rows scroll on under the fixed row and under the tab bar, whose selected tab lets touches through.
+    const bool hasFixedRow = battleMenu->currentTab == kHeroTab || battleMenu->currentTab == kCubeTab;
+    const float listTop = screenCentre().y - (hasFixedRow ? kFixedRowHeight : 0);
+    battleMenu->isTouchAboveList = !isRaised || y > listTop || y < kTabBarHeight;
+}
+
+void BattleScene::onTouchMoved(const Touch& touch) {
+    if (!battleMenu->isMenuDown && touch.location.y < screenCentre().y)
+        battleMenu->currentList->touchMoveCheck(touch.location - touch.previousLocation);
+}
+
+void BattleScene::onTouchEnded() {
+    if (!battleMenu->isMenuDown)
+        battleMenu->currentList->touchEndCheck();
+}
+
+void BattleScene::onKeyReleased(Key key) {
+    if (key != Key::Back)
+        return;
+    playSound(kClickSound);
+    if (currentPopup) {
+        if (currentPopup->isReady)
+            removePop();
+    } else if (optionLayer->isShowPop) {
+        optionLayer->showOptionPop(false);
+    } else if (optionLayer->isPause) {
+        optionLayer->pauseCallback();
+    } else {
+        askToGoToTitle();
+    }
+}
+
+void BattleScene::addRoundButtons() {
+    const auto at = [this](float y) { return Placement{.anchor = kLowerCentre, .at = {screenCentre().x - 35, y}}; };
+    optionLockToggle = addToggle(*topMenu, {"btn_optionLock_off.png"}, {"btn_optionLock_on.png"},
+                                 handler(this, &BattleScene::optionLockCallback), at(-60));
+    settingButton = addButton(*topMenu, {"btn_setting_n.png", "btn_setting_s.png"},
+                              handler(optionLayer, &OptionLayer::showOptionPopCallback), at(-114));
+    pauseToggle = addToggle(*topMenu, {"btn_pause_n.png", "btn_pause_s.png"}, {"btn_play_n.png", "btn_play_s.png"},
+                            handler(optionLayer, &OptionLayer::pauseCallback), at(-170));
+    achievementsButton = addButton(*topMenu, {"btn_circle_ac_n.png", "btn_circle_ac_s.png"},
+                                   handler(this, &BattleScene::googlePlayAchieve), at(-226));
+    leaderboardButton = addButton(*topMenu, {"btn_circle_rb_n.png", "btn_circle_rb_s.png"},
+                                  handler(this, &BattleScene::googlePlayLeaderboard), at(-282));
+
+    isOptionLock = settings().getBool(kOptionLockSetting, false);
+    optionLockToggle->setSelectedIndex(isOptionLock ? 1 : 0);
+}
+
+void BattleScene::optionLockCallback() {
+    isOptionLock = !isOptionLock;
+    optionLockToggle->setSelectedIndex(isOptionLock ? 1 : 0);
+    settings().setBool(kOptionLockSetting, isOptionLock);
+}
+
+void BattleScene::googlePlayAchieve() {
+    if (!dataManager->paused && !isOptionLock)
+        openOnline(NativeUtils::showAchievements);
+}
+
+void BattleScene::googlePlayLeaderboard() {
+    if (!dataManager->paused && !isOptionLock)
+        openOnline([] { NativeUtils::showLeaderboard(online::kDpsLeaderboard); });
+}
+
+} // namespace game

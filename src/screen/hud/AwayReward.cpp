@@ -1,0 +1,92 @@
+#include "battle/BattleBoard.h"
+#include "engine/core/Random.h"
+#include "screen/BattleScene.h"
+#include "screen/DrawOrder.h"
+#include "screen/menu/BattleMenu.h"
+#include "screen/menu/TapMenuList.h"
+#include "screen/menu/TapMenuObj.h"
+#include "state/TextIds.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kSmallestReward = 10; // No more war funds than this are not worth a button.
+constexpr int kPieces = 10;
+constexpr float kLandingMargin = 0.1f;
+
+void showGain(Node& parent, std::string_view icon, int textId, double amount, Vec2 at, int drawOrder) {
+    Sprite* notice = addSprite(parent, icon, {.at = at, .z = drawOrder, .scale = {0.01f, 0.01f}});
+    addLabel(*notice, localText(textId, BattleBoard::convertNumber(amount)),
+             {.size = 18,
+              .thaiSize = 17,
+              .anchor = kLowerLeft,
+              .at = {38, 18},
+              .z = 1,
+              .color = {0, 158, 255},
+              .outline = 2});
+    notice->runAction(
+        sequence(scaleTo(0.2f, 1.0f), delay(1.0f), together(fadeOut(0.4f), moveBy(0.4f, {0, 50})), removeSelf()));
+}
+
+Vec2 scatteredAround(Vec2 origin) {
+    const int dx = randomInt(-100, 100);
+    const int dy = randomInt(-50, 50);
+    return origin + Vec2{static_cast<float>(dx), static_cast<float>(dy)};
+}
+
+} // namespace
+
+void BattleScene::offerAwayReward() {
+    if (userData->awayFunds <= kSmallestReward)
+        return;
+    isRewardBoxShown = true;
+    slideSideButton(*rewardBoxButton, true, 0);
+}
+
+void BattleScene::awayRewardArrived() {
+    offerAwayReward();
+    for (TapMenuObj* item : battleMenu->tapMenuLists[kShopTab]->menuObjs)
+        item->setCharge(userData->chargeCount[item->menuIndex]);
+
+    if (userData->vipDaysGranted > 0)
+        initUsingHammer();
+    updateVIPInfo();
+    updateHammerInfo();
+    updateAirPlaneInfo();
+    alignStateInfoBG();
+
+    // Otherwise the next scene tells of the gift.
+    if (!currentPopup && !dataManager->paused)
+        announceVipGift();
+}
+
+void BattleScene::pastRewardCallback() {
+    if (dataManager->paused)
+        return;
+    const double funds = std::exchange(userData->awayFunds, 0);
+    const double orbs = std::exchange(userData->awayOrbs, 0);
+    const Vec2 origin{getContentSize().width - 55, screenCentre().y + 140};
+    showGain(*this, "add_funds.png", text::kGainFunds, funds, origin + Vec2{-100, 40}, order::kTopWindow);
+    if (orbs > 0)
+        showGain(*this, "add_orbs.png", text::kGainOrbs, orbs, origin + Vec2{-100, 0}, order::kTopWindow - 1);
+
+    float longestFlight = 0;
+    for (int piece = 0; piece < kPieces; ++piece) {
+        longestFlight = std::max(longestFlight, launchCoin(scatteredAround(origin), saturate(funds / kPieces)));
+        if (orbs > 0) {
+            const Vec2 from = scatteredAround(origin);
+            longestFlight = std::max(longestFlight, launchOrb(from, saturate(orbs / kPieces), randomInt(1, 3)));
+        }
+    }
+
+    isRewardBoxShown = false;
+    rewardBoxButton->setEnabled(false);
+    slideSideButton(*rewardBoxButton, false, 1.0f);
+
+    // The first save keeps the reward from being paid twice, and the second keeps what it paid.
+    userData->saveGame();
+    scheduleOnce(longestFlight + kLandingMargin, [this](float) { userData->saveGame(); });
+}
+
+} // namespace game

@@ -1,0 +1,65 @@
+#include "battle/BattleBoard.h"
+#include "screen/BattleScene.h"
+#include "screen/DrawOrder.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+constexpr int kSecondsBetweenOpenings = 3 * 3600;
+constexpr int kSecondsAnnounced = 3600;
+
+} // namespace
+
+void BattleScene::tickDungeonCountdown() {
+    if (!userData->serverTimeReceived)
+        return;
+    int& countdown = userData->dungeonCountdown;
+    if (countdown > 0)
+        --countdown;
+    if (userData->getCrystal() < userData->getDungeonCost() || isRewardBoxShown)
+        return;
+
+    if (countdown > 0) {
+        if (countdown < kSecondsAnnounced && !dungeonButton->isEnabled())
+            updateDungeonEnterPop(countdown);
+        return;
+    }
+    updateDungeonEnterPop(0);
+
+    // An opening that falls due inside the dungeon waits for the player's return.
+    if (!dataManager->dungeonMode) {
+        dungeonButton->setEnabled(true);
+        countdown = kSecondsBetweenOpenings;
+    }
+}
+
+void BattleScene::showDungeonEnterPop(bool show) {
+    isDungeonShown = show;
+    slideSideButton(*dungeonButton, show, 0);
+}
+
+void BattleScene::updateDungeonEnterPop(int seconds) {
+    if (!isDungeonShown)
+        showDungeonEnterPop(true);
+    dungeonTimeLabel->setString(seconds > 0 ? fmt::format("{:02}:{:02}", seconds / 60, seconds % 60) : "");
+}
+
+void BattleScene::enterDungeonCallback() {
+    if (dataManager->paused)
+        return;
+    openPop(PopupLayer::showEnterDungeonPop(), order::kTopWindow);
+    showDungeonEnterPop(false);
+}
+
+void BattleScene::dragonDungeonResult(bool won) {
+    if (isBattleOver())
+        return;
+    openPop(won ? PopupLayer::showDungeonClearPop() : PopupLayer::showDungeonLosePop(), order::kTopWindow);
+    board->state = BoardState::Stopped;
+    board->allUnitsToIdlAction();
+}
+
+} // namespace game

@@ -1,0 +1,52 @@
+#include "engine/actions/Actions.h"
+#include "engine/assets/Animation.h"
+#include "screen/BattleScene.h"
+#include "screen/Widgets.h"
+#include "screen/menu/BattleMenu.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+constexpr float kFlightSecondsPerPoint = 0.002f;
+
+} // namespace
+
+void BattleScene::gatherCoin(Vec2 from, int amount) {
+    launchCoin(from, amount);
+}
+
+void BattleScene::gatherOrb(Vec2 from, int amount, int picture) {
+    launchOrb(from, amount, picture);
+}
+
+float BattleScene::launchCoin(Vec2 from, int amount) {
+    if (!coinSpin)
+        coinSpin = Animation::fromFrames("coin_%02d.png", 1, 7, kSpriteFrameTime);
+    Sprite* coin = addNode(*lootLayer, make<Sprite>(coinSpin->frames.front()), {.at = from});
+    coin->runAction(forever(animate(coinSpin)));
+    return flyToPurse(*coin, *battleMenu->fundsLabel, [this, amount] { collectFunds(amount); });
+}
+
+float BattleScene::launchOrb(Vec2 from, int amount, int picture) {
+    Sprite* orb = addSprite(*lootLayer, fmt::format("orb_{:02}.png", picture), {.at = from});
+    return flyToPurse(*orb, *battleMenu->orbsLabel, [this, amount] { collectOrbs(amount); });
+}
+
+// Loot counts when it lands; what is in the air when the scene ends is lost.
+float BattleScene::flyToPurse(Sprite& loot, Label& counter, std::function<void()> credit) {
+    const Vec2 target{screenCentre().x + counter.getPositionX(),
+                      battleMenu->isMenuDown ? dataManager->bottomOffset + 56 : screenCentre().y + 24};
+    const float seconds = distance(loot.getPosition(), target) * kFlightSecondsPerPoint;
+    const auto pulse = [&counter] {
+        if (counter.getActionCount() == 0)
+            counter.runAction(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.05f, 1.0f)));
+    };
+    loot.runAction(
+        sequence(easeOut(moveTo(seconds, target), 0.8f), call(std::move(credit)), call(pulse), removeSelf()));
+    return seconds;
+}
+
+} // namespace game

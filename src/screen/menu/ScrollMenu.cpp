@@ -1,0 +1,30 @@
+#include "screen/menu/ScrollMenu.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kPressTolerance = 15;
+
+} // namespace
+
+ScrollMenu::ScrollMenu() {
+    setSwallowsTouches(false);
+}
+
+bool ScrollMenu::onTouchBegan(const Touch& touch) {
+    if (!Menu::onTouchBegan(touch))
+        return false;
+    touchBeganPos = touch.location;
+    return true;
+}
+
+void ScrollMenu::onTouchEnded(const Touch& touch) {
+    const Vec2 travel = touch.location - touchBeganPos;
+    if (std::abs(travel.x) > kPressTolerance || std::abs(travel.y) > kPressTolerance)
+        onTouchCancelled(touch);
+    else
+        Menu::onTouchEnded(touch);
+}
+
+} // namespace game
