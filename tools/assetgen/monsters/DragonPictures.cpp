@@ -23,8 +23,8 @@ struct Breed {
 };
 
 constexpr Breed kBreeds[] = {
-    {monsters::giantRedDragon, 40, {-52, 32}, rgb(0xffb040), rgb(0x6c1424), kBronze},
-    {monsters::giantEarthDragon, 36, {-54, 36}, rgb(0xe0f0a0), rgb(0x14443c), kSilver},
+    {monsters::giantRedDragon, 40, {-56, 37}, rgb(0xffb040), rgb(0x6c1424), kBronze},
+    {monsters::giantEarthDragon, 36, {-56, 54}, rgb(0xe0f0a0), rgb(0x14443c), kSilver},
     {monsters::meteorDragon, 32, {-20, 62}, rgb(0xff9ad0), rgb(0x2c1460), kGold},
 };
 
@@ -55,7 +55,7 @@ void drawPlate(Canvas& canvas, const Breed& breed) {
 
     ui::well(canvas, kPlateGauge, 2);
     ui::inkedText(canvas, lettering("Lv", {30, 10}, {.size = 17}), kBrassLight);
-    ui::stamp(canvas, ui::motif::sword, {129, 16}, 18, -45);
+    ui::stamp(canvas, ui::motif::sword, {129, 16}, 18);
     ui::stamp(canvas, ui::motif::heart, {233, 16}, 16);
     ui::stamp(canvas, ui::motif::clock, {397, 16}, 16);
 }
@@ -115,11 +115,11 @@ void drawCardBack(Canvas& canvas) {
 
 /// It swoops in over the first frames, then holds its jaws on the spot that the breath comes from.
 void drawSummonedDragon(Canvas& canvas, int frame) {
-    constexpr Vec kFarOff{128, 140}, kJaws{68, 78};
+    constexpr Vec kFarOff{132, 146}, kJaws{68, 78};
     constexpr int kArrival = 4;
     const auto arrived = static_cast<float>(std::sin(radians(90.0 * std::min(frame, kArrival) / kArrival)));
     const float gape = frame < kArrival ? 6 : 40;
-    const monsters::Framing framing{canvas.size(), mix(kFarOff, kJaws, arrived), std::lerp(0.6f, 0.96f, arrived), 60};
+    const monsters::Framing framing{canvas.size(), mix(kFarOff, kJaws, arrived), std::lerp(0.56f, 0.94f, arrived), 54};
     canvas.draw(monsters::drawFigure(
                     [=](const monsters::Joint& mouth) { monsters::summonedDragon(mouth, gape); }, framing,
                     {.phase = static_cast<float>(frame % monsters::kFramesPerLoop) / monsters::kFramesPerLoop}),

@@ -6,11 +6,15 @@ namespace assetgen::monsters {
 namespace {
 
 constexpr float kLookDown = 15;
+// Back views turn a little less to the side, so that no face shows in them.
+constexpr float kBackYawShare = 0.85f;
 
 void pose(Relief& relief, const Sculptor& sculpt, const Framing& framing, Moment moment) {
     const Joint origin =
         Joint(relief, moment).at(static_cast<float>(framing.origin.x), static_cast<float>(framing.origin.y), 0);
-    sculpt(origin.pitch(kLookDown).turn(moment.fromBehind ? framing.yaw - 180 : -framing.yaw).scaled(framing.scale));
+    sculpt(origin.pitch(kLookDown)
+               .turn(moment.fromBehind ? kBackYawShare * framing.yaw - 180 : -framing.yaw)
+               .scaled(framing.scale));
 }
 
 } // namespace

@@ -19,11 +19,11 @@ struct Stage {
 };
 
 constexpr Stage kGround{192, 52, 187};
-constexpr Stage kAir{192, 74, 191, true};
+constexpr Stage kAir{192, 72, 191, true};
 constexpr Stage kBossGround{320, 76, 306};
 constexpr Stage kBossAir{320, 80, 312, true};
 constexpr Stage kDragonAir{320, 100, 312, true};
-constexpr Stage kDragonGround{320, 132, 250};
+constexpr Stage kDragonGround{320, 124, 266};
 
 enum class Loops { IdleAndWalk, WithGlare, WalkOnly };
 
@@ -37,8 +37,8 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {"goblin", goblin, kGround, 0.86f},
-    {"gremlin", gremlin, kGround, 0.84f},
+    {"goblin", goblin, kGround, 0.9f},
+    {"gremlin", gremlin, kGround, 0.88f},
     {"bat", bat, kAir, 0.95f, 24},
     {"spider", spider, kGround, 0.92f, 34},
     {"turtle", turtle, kGround, 0.92f, 50},
@@ -61,7 +61,7 @@ constexpr Kind kKinds[] = {
     {"hurricano", hurricano, kGround},
     {"vampire", vampire, kGround, 1, 24},
     {"druid", druid, kGround},
-    {"scolpion", scolpion, kGround, 1, 44},
+    {"scolpion", scolpion, kGround, 1, 32},
     {"kentauros", kentauros, kGround, 1, 52},
     {"manticore", manticore, kGround, 1, 52},
     {"volcano", volcano, kGround},
@@ -69,14 +69,14 @@ constexpr Kind kKinds[] = {
     {"gigantes", gigantes, kGround},
     {"salamander", salamander, kGround, 1, 52},
     {"cockatrice", cockatrice, kGround, 1, 52},
-    {"behemoth", behemoth, kGround, 1, 48},
+    {"behemoth", behemoth, kGround, 0.96f, 46},
     {"chimera", chimera, kGround, 1, 44},
     {"redDragon", redDragon, kAir, 1, 38},
     {"earthDragon", earthDragon, kAir, 1, 48},
     {"francia", francia, kBossGround, 1, 24},
     {"meteorDragon", meteorDragon, kBossAir, 1, 34},
     {"giantRedDragon", giantRedDragon, kDragonAir, 1, 46, Loops::WalkOnly},
-    {"giantEarthDragon", giantEarthDragon, kDragonGround, 1, 56, Loops::WalkOnly},
+    {"giantEarthDragon", giantEarthDragon, kDragonGround, 1, 60, Loops::WalkOnly},
 };
 
 constexpr int kFirstFrontFrame = 9;

@@ -8,7 +8,7 @@ namespace {
 /// The shoulder of a beating wing.
 Joint beating(const Joint& root, float beat, float lag) {
     const float stroke = beat * (root.walking() ? 1.15f : 1);
-    return root.turn(12 - 0.45f * stroke * root.wave(lag + 0.75f)).roll(stroke * root.wave(lag));
+    return root.turn(5 - 0.35f * stroke * root.wave(lag + 0.75f)).roll(stroke * root.wave(lag));
 }
 
 } // namespace

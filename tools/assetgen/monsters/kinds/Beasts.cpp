@@ -66,8 +66,8 @@ void kentauros(const Joint& ground) {
 void manticore(const Joint& ground) {
     constexpr Coat kFur = 0xe06c50, kMane = 0x5c4478, kFace = 0xf8c8a0, kChitin = gloss(0x8860b0);
     const Joint body = lionBody(ground, kFur);
-    for (const Joint& side : body.sides())
-        batWing(side.at(10, 16, 2).turn(22).roll(26), 60, 11, kMane, 0xf0a860);
+    for (const Joint& side : body.squared(30).sides())
+        batWing(side.at(8, 18, -2).roll(26), 68, 11, kMane, 0xf0a860);
     const Spine tail = swaying(body, {{0, 6, -38, 6}, {0, 20, -58, 6}, {0, 50, -62, 6}, {0, 72, -46, 5.5f}}, {5, 2, 4});
     const std::vector<Ring> rings = sweep(tail);
     for (std::size_t i = 0; i < rings.size(); i += 2)
@@ -101,13 +101,13 @@ void behemoth(const Joint& ground) {
     });
     bristle(body.at(spine.back().place), {5, 5, 5}, 7, 10, 0.8f, kMane);
 
-    const Joint head = headOn(body, {0, 12, 50}, 20).pitch(6);
+    const Joint head = headOn(body, {0, 20, 50}, 14).scaled(1.1f);
     ruff(head.at(0, 5, -10), 12, 19, 38, kMane);
-    head.block({}, {20, 17, 17}, kHide);
-    eyes(head, {10.5f, 7, 5.4f, 4.4f, lit(0xffe040), Pupil::None, 0.6f, 0.35f});
-    jaws(head.at(0, -7, 9), 13, 13, 22, kHide, lighter(kHide, 0.3f));
+    head.block({}, {20, 18, 17}, lighter(kHide, 0.15f));
+    eyes(head, {9.5f, 7.5f, 6, 5, lit(0xffe040), Pupil::Slit, 0.55f, 0.45f});
+    jaws(head.at(0, -9, 9), 12, 12, 24, lighter(kHide, 0.5f), lighter(kHide, 0.5f));
     for (const Joint& side : head.sides()) {
-        horn(side, {{15, 11, 0, 8.5f}, {33, 14, 2, 7.5f}, {41, 28, 12, 5.5f}, {33, 46, 24, 0.3f}}, kGold);
+        horn(side, {{16, 14, -5, 8}, {32, 20, -6, 7}, {38, 34, 0, 5}, {29, 50, 8, 0.3f}}, kGold);
         side.limb({{11, -17, 18, 3.6f}, {18, -12, 26, 3}, {19, 1, 30, 0.3f}}, kBone);
     }
 }
@@ -116,11 +116,11 @@ void chimera(const Joint& ground) {
     constexpr Coat kFur = 0xecb860, kGoat = 0xe8e8f0, kDrake = 0xe05048, kSnake = 0x58b868;
     const Joint body = lionBody(ground, kFur);
     const Spine tail =
-        swaying(body, {{0, 4, -36, 5}, {4, 4, -56, 5}, {8, 24, -66, 4.6f}, {10, 42, -58, 4.4f}}, {5, 2, 3});
+        swaying(body, {{0, 4, -36, 5}, {8, -2, -60, 5}, {16, 12, -78, 4.6f}, {18, 32, -74, 4.4f}}, {5, 2, 3});
     body.trunk(tail, kSnake, kBone);
     snakeHead(body.at(tail.back().place).glance(70).scaled(1.7f), kSnake);
 
-    const Joint goat = headOn(body, {27, 52 + 2 * body.wave(0.3f), 6}, 30);
+    const Joint goat = headOn(body, {27, 56 + 2 * body.wave(0.3f), 4}, 30);
     body.limb({{8, 8, 8, 12}, {22, 28, 2, 9}, {body.locate(goat, {0, -4, -3}), 8}}, kGoat);
     goat.egg({}, {13, 13, 13}, kGoat);
     goat.limb({{0, -3, 6, 9}, {0, -8, 17, 6}}, kGoat);
@@ -131,7 +131,7 @@ void chimera(const Joint& ground) {
     for (const Joint& side : goat.sides())
         horn(side, {{6, 10, 2, 5}, {13, 21, -3, 4.8f}, {21, 16, -9, 4}, {21, 4, -5, 3}, {22, 3, 5, 0.3f}}, 0x9c7860);
 
-    const Joint drake = headOn(body, {-25, 56 + 2 * body.wave(0.7f), 24}, 0);
+    const Joint drake = headOn(body, {-30, 52 + 2 * body.wave(0.7f), 28}, 0);
     body.trunk({{body.locate(drake, {0, -3, -3}), 8}, {-22, 32, 12, 9}, {-8, 8, 14, 12}}, kDrake, 0xffe090);
     drake.egg({}, {13, 12, 13}, kDrake);
     eyes(drake, {0, 4.5f, 4.6f, 4, lit(0xffe840), Pupil::Slit, 0.5f, 0.5f, lit(0xffe840), 42});

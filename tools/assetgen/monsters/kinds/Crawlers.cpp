@@ -34,7 +34,7 @@ void manyLegs(const Joint& ground, const Joint& body, std::initializer_list<floa
 } // namespace
 
 void spider(const Joint& ground) {
-    constexpr Coat kHide = 0x8c68c0, kMark = 0xffa434;
+    constexpr Coat kHide = 0x9c7cd0, kMark = 0xffa434;
     const Joint body = crouchOn(ground, 28).at(0, 0, 8);
     manyLegs(ground, body, {44, 12, -20, -52}, 72, 54, darker(kHide), kMark);
     const Joint belly = body.at(0, 28, -32).pitch(24 + 3 * body.bob(0.25f));
@@ -51,7 +51,7 @@ void spider(const Joint& ground) {
     const Joint head = headOn(body, {0, 6, 14}, 12);
     ruff(head.at(0, 0, -5), 12, 16, 30, darker(kHide, 0.4f));
     head.egg({}, {24, 20, 20}, kHide);
-    eyes(head, {9, 1, 7.5f, 7.5f, lit(0xff4848), Pupil::Round, 0.4f, 0.6f});
+    eyes(head, {9, 1, 7.5f, 7.5f, lit(0xff4848), Pupil::Round, 0.4f, 0.6f, lit(0xffe8a0)});
     eyes(head, {5, 14, 2.8f, 2.4f, lit(0xff4848), Pupil::None, 0, 2});
     eyes(head, {14, 12, 2.8f, 2.4f, lit(0xff4848), Pupil::None, 0, 2});
     for (const Joint& side : head.sides()) {
@@ -62,9 +62,9 @@ void spider(const Joint& ground) {
 }
 
 void scolpion(const Joint& ground) {
-    constexpr Coat kShell = gloss(0xf0a040), kDark = gloss(0xb85430);
+    constexpr Coat kShell = gloss(0xf0a040), kDark = gloss(0xb85430), kPincer = gloss(0xf0583c);
     const Joint body = crouchOn(ground, 22);
-    manyLegs(ground, body.at(0, 0, -6), {-2, -28, -54}, 56, 30, kDark, kShell);
+    manyLegs(ground, body.at(0, 0, -6), {12, -20, -52}, 58, 30, kDark, kShell);
     for (const float ring : {3.f, 2.f, 1.f, 0.f})
         body.egg({0, 4, -11 * ring}, {23 - 2.5f * ring, 16 - ring, 12}, lighter(kShell, 0.04f * ring));
     const Spine tail = swaying(
@@ -77,15 +77,16 @@ void scolpion(const Joint& ground) {
     sting.limb({{0, -5, 18, 5}, {0, -11, 28, 3.2f}, {0, -24, 30, 0.3f}}, kBone);
 
     for (const Joint& side : body.sides()) {
-        const Joint claw = side.at(38, 8 + 3 * side.swing(0.1f), 36).turn(-6).pitch(-22).roll(62);
-        side.limb({{16, 0, 8, 6}, {36, 0, 14, 5}, {side.locate(claw, {}), 6}}, kDark);
-        claw.egg({0, 0, 7}, {13, 9.5f, 14}, kShell);
-        claw.limb({{5, 0, 13, 8}, {8, 0, 27, 6}, {-1, 0, 41, 0.4f}}, kShell);
+        const Joint claw =
+            side.at(52, 8 + 3 * side.swing(0.1f), 12).roll(-22).pitch(-72).roll(side.isMirrored() ? -25 : 25);
+        side.limb({{16, 0, 8, 6}, {34, -6, 16, 5}, {side.locate(claw, {}), 6}}, kDark);
+        claw.egg({0, 0, 7}, {13, 9.5f, 14}, kPincer);
+        claw.limb({{5, 0, 13, 8}, {8, 0, 27, 6}, {-1, 0, 41, 0.4f}}, kPincer);
         claw.at(-6, 0, 13)
             .turn(-16 - 14 * side.swing())
             .limb({{0, 0, 0, 5.5f}, {-3, 0, 12, 4.2f}, {3, 0, 23, 0.4f}}, kDark);
     }
-    const Joint head = headOn(body, {0, 8, 17}, 16);
+    const Joint head = headOn(body, {0, 11, 20}, 12).scaled(1.15f);
     head.egg({}, {21, 17, 17}, kShell);
     eyes(head, {9, 3, 6.5f, 6, lit(0x7cf070)});
     mouth(head, {.y = -7, .width = 9, .gape = 5, .smile = -1, .teeth = 4});
@@ -94,7 +95,7 @@ void scolpion(const Joint& ground) {
 }
 
 void turtle(const Joint& ground) {
-    constexpr Coat kSkin = 0xe0c868, kShell = 0x48a880;
+    constexpr Coat kSkin = 0x70c8c0, kShell = 0xd08848;
     const Joint body = crouchOn(ground, 24).at(0, 0, -6);
     fourLegs(ground, body, {{25, 0, 22}, {31, 0, 23}, 11, 8.5f, kSkin, Foot::Clawed, kSkin, {3, 0, 0}, 7}, 11);
     body.limb(swaying(body, {{0, 0, -36, 8}, {0, -4, -54, 5}, {0, 4, -66, 0.4f}}, {7, 0, 0}), kSkin);
@@ -102,8 +103,8 @@ void turtle(const Joint& ground) {
     const Joint shell = body.at(0, 6, 0).scaled(1, 1, 1.12f);
     shell.lathe(curve({{0, 42}, {22, 35}, {35, 16}, {38, 0}}), kShell);
     shell.cracks(21, 3, darker(kShell, 0.55f));
-    shell.hoop({}, 38, 38, 4.6f, 0xf0e4b8);
-    bristle(shell, {36, 40, 36}, 13, 17, 0.36f, kBone);
+    shell.hoop({}, 38, 38, 4.6f, darker(kShell, 0.3f));
+    bristle(shell, {36, 40, 36}, 13, 17, 0.36f, kSteel);
 
     const Joint head = headOn(body, {0, 17, 54 + 2 * body.wave(0.2f)}, 20);
     body.limb({{0, 2, 30, 12}, {body.locate(head, {0, -4, -6}), 11}}, kSkin);

@@ -14,21 +14,24 @@ void tentacles(const Joint& ground) {
     for (float i = 0; i < 9; ++i) {
         // Those behind rear up high, and those in front creep along the ground.
         const float bearing = 20 + 40 * i, rear = 0.5f - 0.5f * std::cos(static_cast<float>(radians(bearing - 20)));
-        const float top = 20 + 88 * rear * (0.75f + 0.25f * scatter(static_cast<int>(i))), out = 56 - 8 * rear;
+        const float top = 20 + 88 * rear * (0.75f + 0.25f * scatter(static_cast<int>(i))), out = 50 - 4 * rear;
         const Joint root = ground.turn(bearing);
+        const float curl = static_cast<int>(i) % 2 == 0 ? 1 : -1;
         const Spine arm = swaying(root,
                                   {{0, 14, 12, 12},
-                                   {0, 9 + 0.1f * top, 34, 10},
-                                   {0, 0.42f * top + 2, out, 8},
-                                   {0, 0.8f * top, out - 12 * rear + 5, 5.5f},
-                                   {0, top + 7, out - 2, 3.4f},
-                                   {0, top + 4, out + 16 * rear - 9, 1}},
+                                   {0, 8 + 0.1f * top, 34, 10},
+                                   {9 * curl, 0.42f * top, out, 8},
+                                   {-6 * curl, 0.78f * top, out - 12 * rear + 7, 6},
+                                   {curl, top + 6, out + 2, 4.4f},
+                                   {15 * curl, top + 4, out + 8, 3},
+                                   {14 * curl, top - 7, out + 8, 1}},
                                   {writhe, 2, 4}, 0.37f * i);
         root.limb(arm, darker(kFlesh, 0.05f + 0.15f * rear));
         const std::vector<Ring> rings = sweep(arm);
         for (std::size_t ring = 8; ring + 5 < rings.size(); ring += 2)
-            root.ball(rings[ring].centre - rings[ring].back * (0.78f * rings[ring].radius), 0.42f * rings[ring].radius,
-                      kSucker);
+            for (const float face : {-0.78f, 0.78f})
+                root.ball(rings[ring].centre + rings[ring].back * (face * rings[ring].radius),
+                          0.42f * rings[ring].radius, kSucker);
     }
     const Joint mass = standOn(ground, 12, 2.5f).at(0, 26, 4).glance(8).pitch(-10);
     mass.egg({0, 8, 0}, {28, 31, 26}, kFlesh);
@@ -44,7 +47,7 @@ void hurricano(const Joint& ground) {
     const auto axis = [&](float up) {
         return Vec3{(ground.walking() ? 9.f : 6.f) * ground.wave(up * 0.8f) * (1.1f - up), 4 + 88 * up, 0};
     };
-    const auto girth = [](float up) { return 3 + 20 * up + 15 * up * up; };
+    const auto girth = [](float up) { return 3 + 30 * up + 6 * up * up; };
     ground.sheet(
         20, 29,
         [&](float up, float round) {
@@ -55,10 +58,10 @@ void hurricano(const Joint& ground) {
     ground.paintWhere(
         [&](Vec3 p) { return std::sin(p.y * 0.36f + std::atan2(p.x, p.z) + kTurn * ground.cycle()) > 0.45f; },
         0x68b0dc);
-    const Joint face = ground.at(axis(0.76f)).glance(10);
+    const Joint face = ground.at(axis(0.72f)).glance(12).scaled(1.1f);
     eyes(face, {12, 2, 8.5f, 7.5f, lit(0xfff060), Pupil::Round, 0.55f, 0.4f});
     mouth(face, {.y = -12, .width = 13, .gape = 10, .teeth = 5, .inside = lit(0x28407c)});
-    for (const float up : {0.08f, 0.24f, 0.42f}) {
+    for (const float up : {0.06f, 0.19f, 0.33f}) {
         const Joint whirl = ground.at(axis(up)).roll(8).turn(-360 * ground.cycle(2.3f * up));
         const float r = girth(up) + 11;
         whirl.limb({{r, 0, 0, 0.4f},
@@ -77,7 +80,7 @@ void hurricano(const Joint& ground) {
     for (const Joint& side : crown.sides()) {
         side.at(19, 18, 4).roll(-22).plate(polygon({{-4, 0}, {4, 0}, {2, 10}, {9, 10}, {-1, 30}, {0, 17}, {-7, 17}}),
                                            2.5f, lit(0xffe448));
-        const Spine gust = swaying(side, {{22, -26, 0, 8}, {44, -36, 6, 6}, {58, -22, 14, 8}}, {2, 6, 0},
+        const Spine gust = swaying(side, {{26, -26, -4, 8}, {48, -36, 0, 6}, {62, -22, 6, 8}}, {2, 6, 0},
                                    side.isMirrored() ? 0.5f : 0);
         side.limb(gust, kWind);
         bristle(side.at(gust.back().place).pitch(20), {7, 7, 7}, 4, 10, 0.4f, kCloud);

@@ -22,12 +22,12 @@ void devilTail(const Joint& body, Vec3 root, Coat coat, Coat tip) {
 } // namespace
 
 void lilith(const Joint& ground) {
-    constexpr Coat kSkin = 0xfcdcd4, kGown = 0x7848b8, kHair = 0xf868b0;
+    constexpr Coat kSkin = 0xffd4bc, kGown = 0x7848b8, kHair = 0xf868b0;
     const Joint body = hoverOver(ground, 3);
     for (const Joint& side : body.sides())
-        batWing(side.at(6, 6, -10), 66, 18, 0x504070, 0xb888f0);
+        batWing(side.at(6, 6, -10).roll(-4), 80, 17, 0x504070, 0xb888f0);
     devilTail(body, {0, -12, -6}, 0x504070, kHair);
-    danglingLegs(body, {{5, -16, 0}, {5, -47, -2}, 5.5f, 2.8f, kSkin, Foot::Boot, 0x504070, {0, 0, 7}});
+    danglingLegs(body, {{5, -16, 0}, {5, -42, -4}, 5.5f, 2.8f, kSkin, Foot::Boot, 0x504070, {0, 0, 7}});
     body.limb({{0, 6, 0, 9.5f}, {0, -8, 0, 7}}, kGown);
     body.paintWhere([](Vec3 p) { return p.y > 9; }, kSkin);
     cloth(body.at(0, -7, 0), {7, 19, 24, kGown, 7, 7});
@@ -39,17 +39,17 @@ void lilith(const Joint& ground) {
         .turn(-25)
         .plate(symmetric({{0, 3, kCorner}, {4, 7}, {7.5f, 2}, {0, -7, kCorner}}), 3, fire(0xff4890));
 
-    const Joint head = headOn(body, {0, 32, 2});
+    const Joint head = headOn(body, {0, 32, 2}).scaled(1.12f);
     head.egg({}, {17, 16, 16}, kSkin);
     eyes(head, {7.5f, -2, 4.8f, 5, lit(0xb030d0), Pupil::Round, 0.25f, 0.5f, kEyeWhite});
     mouth(head, {.y = -10, .width = 4.6f, .gape = 2.6f, .smile = 2, .fangs = 3});
     head.egg({0, 4, -4}, {19, 17, 17}, kHair);
     for (const Joint& side : head.sides()) {
-        side.limb({{1, 17, 8, 5}, {9, 11, 13, 5}, {16, 0, 10, 3.4f}, {15, -17, 8, 0.4f}}, kHair);
+        side.limb({{1, 17, 8, 5}, {10, 12, 10, 4.6f}, {17, 1, 4, 3.4f}, {17, -17, 2, 0.4f}}, kHair);
         side.limb(swaying(side, {{8, 2, -10, 11}, {12, -16, -13, 9}, {15, -30, -17, 5}, {22, -37, -19, 0.4f}},
                           {3, 0, 3}, 0.2f),
                   kHair);
-        horn(side, {{11, 14, 2, 4.6f}, {21, 19, 2, 3.8f}, {22, 28, 3, 2.4f}, {16, 34, 4, 0.3f}}, kGold);
+        horn(side, {{11, 14, 2, 4.6f}, {21, 19, 2, 3.8f}, {23, 25, 3, 2.4f}, {18, 30, 4, 0.3f}}, kGold);
     }
 }
 
@@ -78,7 +78,7 @@ void devilMan(const Joint& ground) {
 }
 
 void gargoyle(const Joint& ground) {
-    constexpr Coat kStone = 0xa8b0bc, kMoss = 0x88b468;
+    constexpr Coat kStone = 0xb8c0c8, kMoss = 0x88b468;
     const auto weather = [&](const Joint& part) {
         part.spots(19, 5, kMoss);
         part.cracks(19, 1.1f, darker(kStone, 0.55f));
@@ -87,7 +87,7 @@ void gargoyle(const Joint& ground) {
     brawn(body, 21, 34, kStone, lighter(kStone, 0.2f));
     weather(body);
     for (const Joint& side : body.sides())
-        batWing(side.at(9, 27, -11).pitch(-14).roll(14), 70, 15, kStone, darker(kStone, 0.22f));
+        batWing(side.at(9, 27, -11).pitch(-14).roll(-6), 78, 15, kStone, darker(kStone, 0.22f));
 
     // It flies squatting, on the piece of cornice it was carved from.
     const Joint perch = body.pitch(-14).at(0, -19, 6);
@@ -104,7 +104,7 @@ void gargoyle(const Joint& ground) {
     body.limb(tail, kStone);
     barb(tipOf(body, tail), 13, kStone);
 
-    const Joint head = headOn(body, {0, 41, 12}).pitch(-12);
+    const Joint head = headOn(body, {0, 43, 12}).pitch(-12).scaled(1.15f);
     head.beginPart();
     head.block({}, {16, 14, 14}, kStone);
     head.block({0, -8, 8}, {14, 9, 11}, kStone);
@@ -120,10 +120,10 @@ void gargoyle(const Joint& ground) {
 
 void medusa(const Joint& ground) {
     constexpr Coat kSkin = 0xd0e8b8, kScale = 0x9060c8, kSnake = 0x48b060;
-    const Joint body = ground.at(3 * ground.wave(), 46 + ground.bob(), 8).roll(3 * ground.wave(0.2f));
+    const Joint body = ground.at(3 * ground.wave(), 40 + ground.bob(), 8).roll(3 * ground.wave(0.2f));
     const Spine coils = swaying(ground,
-                                {{ground.locate(body, {}), 11},
-                                 {0, 26, 18, 14},
+                                {{ground.locate(body, {0, -2, 0}), 10},
+                                 {0, 25, 17, 14},
                                  {4, 13, 8, 14},
                                  {28, 12, -6, 13},
                                  {18, 11, -32, 12},
@@ -135,10 +135,10 @@ void medusa(const Joint& ground) {
     ground.trunk(coils, kScale, 0xf8e0a0);
     body.limb({{0, 2, 0, 9}, {0, 18, 0, 11}}, kSkin);
     body.egg({0, 16, 2}, {13, 6.5f, 11}, kGold);
-    belt(body, 11, 11, kGold, gloss(0xe83858));
+    belt(body.at(0, 4, 0), 11, 11, kGold, gloss(0xe83858));
     arms(body, {{12, 23, 0}, {12, -9, 2}, {21, -1, 11}, 3.8f, 3.2f, kSkin, Hand::Claws, kSkin, 14});
 
-    const Joint head = headOn(body, {0, 45, 2});
+    const Joint head = headOn(body, {0, 45, 2}).scaled(1.12f);
     head.egg({}, {18, 17, 16}, kSkin);
     eyes(head, {8, -1, 5.6f, 5, lit(0xffe030)});
     mouth(head, {.y = -9.5f, .width = 6.5f, .gape = 4.5f, .smile = 2, .fangs = 5});

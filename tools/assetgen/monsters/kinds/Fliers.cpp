@@ -10,13 +10,13 @@ namespace assetgen::monsters {
 using namespace coats;
 
 void bat(const Joint& ground) {
-    constexpr Coat kFur = 0x9078b8;
+    constexpr Coat kFur = 0xa88c98;
     const Joint body = hoverOver(ground, 5);
     for (const Joint& side : body.sides())
         batWing(side.at(12, 2, -6), 78, 26, darker(kFur), 0xe078a0);
     danglingLegs(body, {{7, -20, 0}, {9, -33, -2}, 4.5f, 2.4f, darker(kFur), Foot::Talon});
     body.egg({0, -10, 0}, {15, 18, 14}, kFur);
-    ruff(body.at(0, -3, 4).pitch(55), 10, 10, 21, 0xf0e4d8);
+    body.paint(ellipse({0, -10}, 9, 12), 0xf0e4d8);
 
     const Joint head = headOn(body, {0, 16, 6});
     for (const Joint& side : head.sides()) {
@@ -71,7 +71,7 @@ void harpy(const Joint& ground) {
     constexpr Coat kSkin = 0xfcd4b0, kPlume = 0x48c0b8, kTips = 0xfff4dc, kHair = 0xf07838;
     const Joint body = hoverOver(ground);
     for (const Joint& side : body.sides())
-        featherWing(side.at(10, 8, -2), 72, 22, kPlume, kTips);
+        featherWing(side.at(10, 8, -2).roll(-6), 84, 20, kPlume, kTips);
     for (const float fan : {-30.f, 30.f, 0.f})
         feather(body.at(0, -14, -6).pitch(-128 + 8 * body.wave(0.3f)).roll(fan), 42, 7, darker(kPlume), kHair);
     danglingLegs(body, {{7, -18, 2}, {12, -42, 8}, 4, 3, 0xf8c040, Foot::Talon, 0xf8c040, {1, 0, -4}});
@@ -79,7 +79,7 @@ void harpy(const Joint& ground) {
     body.egg({0, 4, 2}, {12, 7.5f, 10}, kTips);
     cloth(body.at(0, -7, 0), {9, 17, 21, kPlume, 8, 8});
 
-    const Joint head = headOn(body, {0, 31, 3});
+    const Joint head = headOn(body, {0, 32, 3}).scaled(1.12f);
     head.egg({}, {17, 16, 16}, kSkin);
     eyes(head, {7.5f, -1, 4.8f, 4.6f, lit(0xf0a818), Pupil::Round, 0.4f, 0.55f, kEyeWhite});
     mouth(head, {.y = -8.5f, .width = 5.5f, .gape = 5, .smile = 1, .fangs = 3});
@@ -96,7 +96,7 @@ void cockatrice(const Joint& ground) {
     const Joint body = standOn(ground, 46);
     legs(ground, body, {{11, -6, 0}, {14, 0, 4}, 5, 3.6f, kBeak, Foot::Talon, kBeak, {0, 0, -7}, 14});
     const Spine tail = swaying(
-        body, {{0, 2, -10, 18}, {0, -8, -38, 12}, {2, -2, -62, 8}, {4, 22, -68, 5.5f}, {4, 38, -56, 3}}, {9, 0, 0});
+        body, {{0, 2, -10, 18}, {0, -12, -38, 12}, {4, -22, -62, 8}, {8, -14, -84, 5.5f}, {8, 6, -88, 3}}, {9, 0, 0});
     body.trunk(tail, kScale, 0xe8e890);
     body.cracks(7, 1.2f, darker(kScale));
     alongBack(body, tail, 6, 0.15f, 0.85f, [](const Joint& root) { fin(root, 10, kComb); });
@@ -104,8 +104,9 @@ void cockatrice(const Joint& ground) {
     body.egg({0, 6, 2}, {22, 22, 26}, kPlume);
     for (const Joint& side : body.sides()) {
         side.egg({13, -9, 0}, {9, 13, 11}, kPlume);
-        batWing(side.at(17, 16, -2).turn(22).roll(8), 50, 13, kScale, 0xf0b058);
     }
+    for (const Joint& side : body.squared(28).sides())
+        batWing(side.at(14, 18, -4).roll(20), 54, 13, kScale, 0xf0b058);
     const Joint head = headOn(body, {0, 55, 22 + 4 * body.bob(0.25f)}, 6).scaled(1.15f);
     body.limb({{0, 16, 12, 14}, {body.locate(head, {0, -6, -2}), 10}}, kPlume);
     cloth(body.at(0, 42, 18).pitch(16), {11, 21, 25, 0xf09838, 9, 10, 360, 1});

@@ -11,7 +11,7 @@ using namespace coats;
 
 namespace {
 
-constexpr Coat kPlate = gloss(0xe4e8f8), kMail = 0x545c8c, kRoyal = 0x3c58c8, kSoul = fire(0x30b8ff);
+constexpr Coat kPlate = gloss(0xccd4f0), kMail = 0x545c8c, kRoyal = 0x3c58c8, kSoul = fire(0x30b8ff);
 
 void greatShield(const Joint& shield) {
     const Path outline = symmetric({{0, 46, kCorner}, {12, 38}, {27, 39, kCorner}, {25, -10}, {0, -50, kCorner}});
@@ -41,11 +41,11 @@ void helm(const Joint& head) {
                           {0, -19, kCorner}}),
                kLine);
     eyes(head, {9, -1, 5, 3.2f, lit(0x58e0ff), Pupil::None, 0.5f, 0.5f});
-    head.at(0, 11, 0).pitch(4).hoop({}, 18.5f, 18.5f, 2.4f, kGold);
+    head.at(0, 12, 0).pitch(-4).hoop({}, 18.5f, 18.5f, 2.4f, kGold);
     for (const float point : {-72.f, -36.f, 0.f, 36.f, 72.f, 135.f, 180.f, 225.f})
         head.turn(point).spike({0, 12, 18}, {0, point == 0 ? 38.f : 28.f, 22}, 4, kGold);
     head.egg({0, 13, 22}, {3.4f, 4.6f, 2.6f}, kSoul);
-    flame(head.at(0, 17, -3).pitch(-14), 40, 0, kSoul);
+    flame(head.at(0, 14, -3).pitch(-14), 40, 0, kSoul);
     for (const Joint& side : head.sides())
         horn(side, {{16, 3, -2, 6}, {32, 7, -4, 5.2f}, {40, 22, -4, 3.8f}, {35, 42, 0, 0.3f}}, kGold);
 }
@@ -56,10 +56,10 @@ void helm(const Joint& head) {
 void francia(const Joint& ground) {
     const Joint body = standOn(ground, 72, 2.4f);
     for (const Joint& side : body.sides())
-        featherWing(side.at(16, 60, -22).roll(18), 112, 6, 0xd8e0f8, kRoyal);
+        featherWing(side.at(16, 56, -22).roll(8), 136, 6, 0xd8e0f8, kRoyal);
     cloth(body.at(0, 66, -8), {22, 48, 126, kCrimson, 6, 12, 160, 4});
-    legs(ground, body, {{15, 0, 0}, {24, 0, 0}, 14, 10, kPlate, Foot::Boot, kPlate, {3, 0, 6}, 16});
-    body.paintWhere([](Vec3 p) { return std::abs(p.y + 36) < 3; }, kGold);
+    legs(ground, body, {{15, 0, 0}, {28, 0, 0}, 15, 10, kPlate, Foot::Clawed, kMail, {3, 0, 6}, 16});
+    body.paintWhere([](Vec3 p) { return std::abs(p.y + 40 - 0.5f * std::abs(std::abs(p.x) - 21)) < 3; }, kGold);
     body.limb({{0, 4, 0, 20}, {0, 26, 0, 21}}, kMail);
     body.stripes({0, 6, 0}, 0.3f, darker(kMail));
     cloth(body.at(0, 10, 0), {22, 35, 42, kRoyal, 8, 6});
@@ -83,7 +83,7 @@ void francia(const Joint& ground) {
     const Joint blade = grips[1].roll(-13).pitch(8).turn(-25);
     sword(blade, 128, 10, lit(0xb8f0ff), kGold);
     greatShield(grips[0].at(0, -6, 12).turn(28));
-    helm(headOn(body, {0, 92, 5}).scaled(1.1f));
+    helm(headOn(body, {0, 96, 5}).pitch(-5).scaled(1.2f));
 }
 
 } // namespace assetgen::monsters

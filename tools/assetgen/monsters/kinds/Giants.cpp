@@ -47,10 +47,8 @@ void snowMan(const Joint& ground) {
     body.egg({0, 22, 0}, {30, 28, 25}, kSnow);
     body.egg({0, 48, -3}, {36, 25, 26}, kSnow);
     for (const Joint& face : {body, body.turn(180)})
-        for (const float y : {14.f, 29.f})
-            face.stroke(
-                polyline({{-12, y + 4}, {-7, y - 2}, {-4, y + 3}, {0, y - 4}, {4, y + 3}, {7, y - 2}, {12, y + 4}}),
-                1.2f, 0x98acd8);
+        for (const Vec lock : {Vec{-15, 30}, Vec{2, 33}, Vec{17, 27}, Vec{-7, 20}, Vec{9, 17}})
+            face.stroke(curve({{-4, 4}, {-3, -1}, {0, -4, kCorner}, {3, 2}}).moved(lock), 1.2f, 0x98acd8);
     cloth(body.at(0, 16, 0), {29, 30, 22, kSnow, 10, 9, 360, 1});
     for (const Joint& grip : arms(body, {{34, 52, 0}, {16, -20, 0}, {18, -42, 12}, 14, 10, kSnow, Hand::Fist, kSkin}))
         ruff(grip.at(0, 12, -3).pitch(-105), 8, 10, 19, kSnow);
@@ -98,7 +96,7 @@ void gigantes(const Joint& ground) {
     column.hoop({0, 52, 0}, 11, 11, 3, kGold);
     column.block({0, 59, 0}, {16, 5, 16}, kMarble);
 
-    const Joint head = headOn(body, {0, 70, 9});
+    const Joint head = headOn(body, {0, 71, 9}).scaled(1.15f);
     ruff(head.at(0, 1, -5), 10, 12, 24, kBeard);
     head.egg({0, 2, -5}, {16, 16, 14}, kBeard);
     head.block({0, 0, 2}, {14, 15, 13}, kSkin);

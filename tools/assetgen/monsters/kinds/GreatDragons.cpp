@@ -12,14 +12,14 @@ void giantRedDragon(const Joint& ground) {
     constexpr Coat kScale = 0xdc3438, kBelly = 0xffd078, kDark = 0x8c2040;
     const Joint body = ground.at(0, -4 * ground.wave(0.05f), 0);
     const Spine spine = swaying(body,
-                                {{0, 42, 66, 11},
-                                 {0, 30, 46, 12},
+                                {{0, 48, 72, 11},
+                                 {0, 32, 50, 12},
                                  {0, 6, 32, 19},
                                  {0, -4, 6, 25},
                                  {0, -10, -26, 19},
-                                 {0, -22, -58, 11},
-                                 {6, -18, -90, 7},
-                                 {12, 4, -108, 3.5f}},
+                                 {0, -24, -58, 11},
+                                 {0, -28, -90, 7},
+                                 {2, -12, -114, 3.5f}},
                                 {6, 8, 0});
     body.trunk(spine, kScale, kBelly);
     body.paintWhere(
@@ -27,12 +27,12 @@ void giantRedDragon(const Joint& ground) {
         kDark);
     alongBack(body, spine, 13, 0.03f, 0.93f, [](const Joint& root) { fin(root, 12, kGold); });
     barb(tipOf(body, spine), 26, kGold);
-    for (const Joint& side : body.sides())
-        batWing(side.at(14, 13, 10).roll(20), 124, 22, kDark, 0xff9440);
+    for (const Joint& side : body.glance(24).squared(4).sides())
+        batWing(side.at(14, 13, 0).roll(6), 138, 19, kDark, 0xff9440);
     danglingLegs(body, {{17, -14, -24}, {23, -46, -34}, 14, 6.4f, kScale, Foot::Clawed, kScale, {3, 2, 13}});
     arms(body, {{18, -4, 26}, {7, -18, -2}, {6, -22, 16}, 8.5f, 5.4f, kScale, Hand::Claws, kScale, 7});
 
-    const Joint head = body.at(0, 48, 76).glance(6).pitch(8 + 3 * body.wave(0.25f)).scaled(1.3f);
+    const Joint head = body.at(0, 54, 82).glance(6).pitch(8 + 3 * body.wave(0.25f)).scaled(1.3f);
     dragonHead(head, {kScale, kBelly, lit(0xffe840), 24, 9.5f, 28});
     head.limb({{0, 1, 31, 3}, {0, 7, 33, 2}, {0, 12, 31, 0.3f}}, kBone);
     for (const Joint& side : head.sides()) {
@@ -42,7 +42,7 @@ void giantRedDragon(const Joint& ground) {
 }
 
 void giantEarthDragon(const Joint& ground) {
-    constexpr Coat kScale = 0x78a850, kBelly = 0xecdca0, kRock = 0xa08868, kGem = gloss(0x60f0c0);
+    constexpr Coat kScale = 0xcc9c54, kBelly = 0xf8ecc0, kRock = 0x8c8498, kGem = gloss(0x60f0c0);
     const Joint body = crouchOn(ground, 36);
     const Spine spine = swaying(body,
                                 {{0, 14, 76, 15},
@@ -67,21 +67,23 @@ void giantEarthDragon(const Joint& ground) {
         for (const Joint& side : root.sides())
             side.crystal({4, 1, 2}, {12, 0.7f * reach, 4}, 2.8f, darker(kGem, 0.12f));
     });
+    for (const Joint& side : body.sides())
+        batWing(side.at(22, 16, 30).turn(52).roll(12), 62, 7, darker(kScale), 0x78c070);
     const Joint mace = body.at(spine.back().place);
     mace.rock({}, {14, 13, 15}, kRock);
     for (const Vec3 tip : {Vec3{0, 29, -4}, Vec3{24, 10, -6}, Vec3{-24, 10, -6}, Vec3{0, 8, -28}})
         mace.crystal({}, tip, 5, kGem);
 
-    const Joint head = headOn(body, {0, 22, 88}, 14).pitch(8).scaled(1.5f);
+    const Joint head = headOn(body, {0, 28, 88}, 8).pitch(4).scaled(1.5f);
     dragonHead(head, {kScale, kBelly, lit(0xffc030), 18, 12.5f, 20});
     head.rock({0, 12, -4}, {12, 7, 13}, kRock);
     head.crystal({0, 2, 26}, {0, 21, 33}, 4.2f, kGem);
     for (const Joint& side : head.sides())
-        horn(side, {{11, 9, -5, 6}, {24, 13, -7, 5}, {30, 21, 2, 3.4f}, {27, 28, 14, 0.3f}}, kBone);
+        horn(side, {{10, 11, -7, 5.5f}, {19, 18, -12, 4.6f}, {23, 28, -8, 3.2f}, {20, 36, 2, 0.3f}}, kBone);
 }
 
 void meteorDragon(const Joint& ground) {
-    constexpr Coat kScale = 0x585080, kBelly = 0xff9838, kDark = 0x3c3460, kHorn = gloss(0xd8c8f0);
+    constexpr Coat kScale = 0x665c94, kBelly = 0xff9838, kDark = 0x3c3460, kHorn = gloss(0xd8c8f0);
     const Coat vein = lit(blend(0xff5a30, 0xffc848, 0.5f + 0.45f * ground.wave()));
     const Joint body = hoverOver(ground, 4).pitch(ground.walking() ? -6 : 0);
     const Spine spine = swaying(body,
@@ -107,12 +109,13 @@ void meteorDragon(const Joint& ground) {
         centre.cracks(0.9f * size, 1.8f, vein);
     };
     meteor(body.at(spine.back().place), 13, 0);
-    for (const Joint& side : body.sides()) {
-        batWing(side.at(14, 28, -10).roll(14), 122, 17, kDark, 0xb03c78);
-        batWing(side.at(12, -6, -14).roll(-34), 70, 12, kDark, kBelly, 0.15f);
+    for (const Joint& side : body.squared(16).sides()) {
+        batWing(side.at(14, 28, -10).roll(6), 140, 16, kDark, 0xc84480);
+        batWing(side.at(12, -4, -14).roll(-30), 84, 12, kDark, kBelly, 0.15f);
         side.crystal({22, 28, 6}, {40, 50, 4}, 5.5f, kHorn);
     }
-    meteor(ground.at(-72, -52 + 5 * ground.wave(0.3f), 30), 9, 0.4f);
+    for (const Joint& side : ground.squared(30).sides())
+        meteor(side.at(112, -44 + 5 * side.swing(0.3f), 0), 10, 0.4f);
     danglingLegs(body, {{17, -26, 2}, {25, -64, 8}, 15, 6.6f, kScale, Foot::Clawed, kDark, {5, 3, 13}});
     arms(body, {{23, 22, 12}, {14, -16, 2}, {19, -14, 22}, 9.5f, 6.4f, kScale, Hand::Claws, kDark, 8});
 
@@ -143,9 +146,8 @@ void summonedDragon(const Joint& mouth, float gape) {
     body.trunk(spine, kScale, kBelly);
     alongBack(body, spine, 12, 0.1f, 0.93f, [](const Joint& root) { fin(root, 11, kGold); });
     barb(tipOf(body, spine), 24, kGold);
-    for (const Joint& side : body.sides())
-        batWing(side.at(14, 8, 0).pitch(24).turn(-14).roll(side.isMirrored() ? 34 : 4), 116,
-                side.isMirrored() ? 18 : 36, kDark, kWeb);
+    batWing(body.squared(48).mirrored().at(6, 16, -14).roll(40), 118, 16, kDark, kWeb);
+    batWing(body.at(22, 0, 4).squared(20).roll(-12), 99, 32, kDark, kWeb);
     danglingLegs(body, {{17, 14, -34}, {24, -22, -52}, 14, 6.5f, kScale, Foot::Clawed, kScale, {3, 2, 10}});
     arms(body, {{18, -22, 10}, {6, -24, -6}, {6, -40, 12}, 10, 7.5f, kScale, Hand::Claws, kScale, 14});
 

@@ -113,7 +113,7 @@ void zombie(const Joint& ground) {
 }
 
 void vampire(const Joint& ground) {
-    constexpr Coat kSkin = 0xe8e0f4, kSuit = 0x504870, kHair = gloss(0x3c3458), kLining = 0xdc2c48;
+    constexpr Coat kSkin = 0xe8e0f4, kSuit = 0x60588c, kHair = gloss(0x3c3458), kLining = 0xdc2c48;
     const Joint body = standOn(ground, 36, 1.4f);
     legs(ground, body, {{6, 0, 0}, {8, 0, 0}, 6, 3.8f, kSuit, Foot::Boot, kHair});
     body.limb({{0, 4, 0, 10}, {0, 26, 0, 14}}, kSuit);
@@ -133,7 +133,7 @@ void vampire(const Joint& ground) {
                     const Vec3 top{49 * out, 38 + 4 * out * out, -13 + 12 * out},
                         hem{66 * out, -30 + 34 * out * out + 11 * scallop,
                             -27 + 20 * out * out + flutter + 3 * scallop};
-                    return between(top, hem, down) - Vec3{0, 0, 1.5f * layer};
+                    return between(top, hem, down) - Vec3{0, 0, 1.5f * layer + 6 * down * scallop};
                 },
                 coat);
             side.sheet(

@@ -65,7 +65,7 @@ void gladiator(const Joint& ground) {
     sword(grips[1].roll(-24).pitch(14).turn(-25), 54, 6, kSteel, kBronze);
     roundShield(grips[0].at(0, 0, 8).turn(34), 22, kCrimson, kBronze);
 
-    const Joint head = headOn(body, {0, 58, 4}, -2);
+    const Joint head = headOn(body, {0, 60, 4}, 10).scaled(1.1f);
     head.egg({0, 2, 0}, {18, 18, 18}, kBronze);
     head.block({0, -8, 2}, {15.5f, 11, 15}, kBronze);
     head.paint(symmetric({{0, -1, kCorner},
@@ -76,17 +76,17 @@ void gladiator(const Joint& ground) {
                           {3.4f, -20, kCorner},
                           {0, -20, kCorner}}),
                kLine);
-    eyes(head, {8, 0, 3.6f, 2.8f, lit(0xff6040), Pupil::None});
-    head.at(0, 8, 0).pitch(-10).hoop({}, 18.5f, 19, 1.8f, lighter(kBronze));
-    const Joint crest = head.at(0, 6, -2).turn(-90).roll(2 * head.bob(0.3f));
+    eyes(head, {8, 0, 4.2f, 3.2f, lit(0xfff0a0), Pupil::None});
+    head.at(0, 9, 0).pitch(-10).hoop({}, 17.5f, 17.5f, 1.8f, lighter(kBronze));
+    const Joint crest = head.at(0, 6, -2).glance(-24).turn(-90).roll(2 * head.bob(0.3f));
     crest.plate(
-        blob({{-14, 10, kCorner}, {-23, 22, kCorner}, {-2, 35}, {24, 26}, {35, 0}, {29, -18, kCorner}, {15, -3}}), 6.5f,
-        kCrimson);
+        blob({{14, 10, kCorner}, {21, 21, kCorner}, {2, 31}, {-22, 24}, {-33, 0}, {-28, -18, kCorner}, {-15, -3}}),
+        6.5f, kCrimson);
     crest.paintWhere([](Vec3 p) { return std::sin(26 * std::atan2(p.x, p.y)) > 0.6f; }, darker(kCrimson));
 }
 
 void druid(const Joint& ground) {
-    constexpr Coat kRobe = 0x58806c, kLeaf = 0x98c048, kMagic = fire(0x40e070);
+    constexpr Coat kRobe = 0x80587c, kLeaf = 0x98c048, kMagic = fire(0x40e070);
     const Joint body = standOn(ground, 36, 1.3f).pitch(4);
     legs(ground, body, {{7, 0, 0}, {10, 0, 6}, 5, 4.6f, kLeather, Foot::Boot});
     cloth(body.at(0, 36, 0), {13, 29, 68, kRobe, 9, 6});

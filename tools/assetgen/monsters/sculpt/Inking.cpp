@@ -108,7 +108,11 @@ private:
         }
         if (relief_.at(x, y).part == 0)
             return;
-        if (const float width = lineWidth(relief_.at(x, y), relief_.at(otherX, otherY)); width > 0)
+        const float width = lineWidth(relief_.at(x, y), relief_.at(otherX, otherY));
+        // Along a seam neither side is really nearer, so the line always falls on the earlier part and does not wobble.
+        if (width == kSeamLine && relief_.at(x, y).part < relief_.at(otherX, otherY).part)
+            dab(otherX, otherY, width);
+        else if (width > 0)
             dab(x, y, width);
     }
 

@@ -34,6 +34,8 @@ public:
     std::array<Joint, 2> sides() const { return {*this, mirrored()}; }
     /// Turns toward the viewer when seen from the front, so that the face reads.
     Joint glance(float angle) const { return moment_.fromBehind ? *this : turn(angle); }
+    /// Turns square to the viewer from either view, so that a pair of wings is never seen edge on.
+    Joint squared(float angle) const { return turn(moment_.fromBehind ? -angle : angle); }
     /// Where a point of another joint lies, seen from this one.
     Vec3 locate(const Joint& other, Vec3 point) const { return basis_.inverse()(other.basis_(point)); }
 
