@@ -2,7 +2,6 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Scene.h"
-#include "state/DataManager.h"
 #include "state/UserData.h"
 
 #include <string>
@@ -46,7 +45,6 @@ private:
     void blinkArrow();
     void onTouchBegan();
 
-    DataManager* dataManager = DataManager::getInstance();
     UserData* userData = UserData::getInstance();
     Handle<InputListener> touchListener;
     Typing typing = Typing::NotBegun;

@@ -22,7 +22,7 @@ public:
     void menuMoreGamesCallback();
 
     // The question whether to quit, which the back key asks.
-    void pop_cancelCallback(MenuItem* sender);
+    void pop_cancelCallback();
     void pop_endGameCallback();
     void removePop();
 

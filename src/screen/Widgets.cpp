@@ -13,6 +13,10 @@ Sprite* addGaugeFill(Node& parent, Vec2 at, float scaleX) {
     return fill;
 }
 
+Action beckon() {
+    return forever(sequence(scaleTo(0.5f, 1.05f), scaleTo(0.5f, 0.95f)));
+}
+
 void sinkWhenPressed(MenuItemSprite& button) {
     button.getSelectedImage()->setPosition({1, -1});
 }

@@ -8,6 +8,7 @@
 namespace game {
 
 inline constexpr std::string_view kScreenSheet = "ui/battle.plist";
+inline constexpr std::string_view kVersionText = "ver " BRAMBLEMOOR_VERSION;
 inline constexpr float kSpriteFrameTime = 0.064f;
 
 inline constexpr Color3B kAmountGold{251, 209, 0};
@@ -21,6 +22,9 @@ constexpr Color3B litOr(bool lit, Color3B dull) {
 
 // The shimmering fill of a gauge. Its x scale shows how full it is.
 Sprite* addGaugeFill(Node& parent, Vec2 at, float scaleX);
+
+// Swells and shrinks for ever, to draw the eye.
+Action beckon();
 
 // For a button with a single picture: it sinks by a point while pressed.
 void sinkWhenPressed(MenuItemSprite& button);

@@ -1,24 +1,55 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
-#include "state/UnitKinds.h"
+#include "screen/panels/SlidingPanel.h"
+#include "state/Labels.h"
 
-#include <array>
+#include <optional>
 
 namespace game {
 
-class BattleScene;
-
-// The panel that shows the player's dragons and decides which of them fight. Its origin is the centre of the screen.
-class DragonInfoLayer : public Layer {
+// The panel that shows the player's dragons and decides which of them fight. Shown or not, it also lets resting dragons
+// heal and counts down the repair of fallen ones.
+class DragonInfoLayer : public SlidingPanel {
 public:
     explicit DragonInfoLayer(BattleScene& scene);
 
-    void showDragonInfoPop(bool show);
+    void showDragonInfoPop(bool show) { slideBox(show); }
+    void changeJoinedCallback(MenuItem* sender);
+
+    // Closes the panel. Only now do the switches take effect.
+    void hiddenInfoPop();
+
+    // Every tenth of a second.
+    void cooltimeSecondEvent();
+
     void changeLocalString();
 
-    bool isShowPop = false;
-    std::array<bool, kDragonCount> isJoined{};
+    // By dragon slot.
+    std::array<bool, kDragonCount> isJoined{};  // The player's switch.
+    std::array<bool, kDragonCount> isOnBoard{}; // It fights, or will as soon as it is repaired.
+
+private:
+    // A dragon that is not owned has no labels and no gauge.
+    struct Row {
+        int dragonMaxHp = 0;
+        std::optional<DragonSlot> shown;
+        MenuItemToggle* joinToggle = nullptr;
+        Sprite* hpGauge = nullptr;
+        Label* dragonNameLabel = nullptr;
+        Label* dragonHpLabel = nullptr;
+        Label* repairTimeLabel = nullptr;
+        Label* joinCaptionLabel = nullptr;
+        Label* repairLabel = nullptr;
+    };
+
+    void addRow(int slot);
+    void addDetails(Sprite& picture, int slot);
+    void addGaugeBar(Sprite& picture, int slot);
+    void applySwitch(int slot);
+    void recover(int slot);
+    void showCondition(int slot);
+
+    std::array<Row, kDragonCount> rows;
 };
 
 } // namespace game

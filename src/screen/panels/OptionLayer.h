@@ -1,24 +1,69 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
-#include "state/Game.h"
+#include "screen/panels/SlidingPanel.h"
+#include "state/Labels.h"
 
 namespace game {
 
-class BattleScene;
+class PopupLayer;
 
-// The options panel and the pause. Its origin is the centre of the screen.
-class OptionLayer : public Layer {
+// The options panel of the battle screen, and its pause.
+class OptionLayer : public SlidingPanel {
 public:
     explicit OptionLayer(BattleScene& scene);
 
+    // Showing is refused while the game is paused.
     void showOptionPop(bool show);
+
+    // The HUD's settings and pause buttons.
     void showOptionPopCallback();
     void pauseCallback();
+
+    // The panel's own buttons.
+    void hiddenOptionPop();
+    void changeBGMCallback();
+    void changeSECallback();
+    void changeLangCallback();
+    void toTitleCallback();
+    void mailCallback();
+    void reviewCallback();
+    void moreCallback();
+
+    // The buttons of the windows that it opens.
+    void pop_cancelCallback();
+    void pop_goToTitleCallback();
+    void pop_changeLocalCallback();
+    void removePop();
+
     void changeLocalString();
 
-    bool isShowPop = false;
     bool isPause = false;
+    PopupLayer* currentPop = nullptr;
+
+private:
+    using Press = void (OptionLayer::*)();
+
+    void addSettings();
+    MenuItemToggle* addSoundSwitch(float x, bool isOn, Press press);
+    Label* addWideButton(const ButtonImages& images, Vec2 at, Press press);
+    void addPauseNotice();
+    bool mayPause() const;
+    void setPaused(bool paused);
+    void openPop(const Handle<PopupLayer>& window);
+
+    Label* bgmLabel = nullptr;
+    Label* seLabel = nullptr;
+    Label* langLabel = nullptr;
+    Label* langNameLabel = nullptr;
+    Label* titleLabel = nullptr;
+    Label* mailLabel = nullptr;
+    Label* reviewLabel = nullptr;
+    Label* moreLabel = nullptr;
+    Label* closeLabel = nullptr;
+    Label* pauseLabel = nullptr;
+    Sprite* pauseDim = nullptr;
+    MenuItemToggle* bgmToggle = nullptr;
+    MenuItemToggle* seToggle = nullptr;
 };
 
 } // namespace game

@@ -1,0 +1,119 @@
+#include "battle/BattleBoard.h"
+#include "screen/BattleScene.h"
+#include "screen/menu/BattleMenu.h"
+#include "screen/menu/TapMenuList.h"
+#include "screen/menu/TapMenuObj.h"
+#include "screen/panels/DragonInfoLayer.h"
+#include "screen/panels/OptionLayer.h"
+#include "screen/panels/Relabel.h"
+#include "screen/panels/TutorialLayer.h"
+#include "state/TextIds.h"
+
+// Captions that follow the player's purse are not set here. The next frame's refresh rewrites them.
+namespace game {
+namespace {
+
+void relabelHero(TapMenuObj& row) {
+    const std::string name = Unit::getUnitInfoName(row.menuIndex);
+    if (row.unit)
+        row.unit->displayName = name;
+    row.nameLabel->setString(name);
+    relabel(row.noticeLabel, text::kHammerLevelTooLow);
+    if (row.isOpenReady)
+        row.joinTitleLabel->setString(localText(text::kUnlock));
+    else if (!row.isOpened)
+        row.updateStat();
+    swapFont(row.nameLabel, 16, 15);
+    swapFont(row.conditionLabel, 17, 16);
+    swapFont(row.joinTitleLabel);
+    swapFont(row.stateLabel);
+}
+
+void relabelMagic(TapMenuObj& row) {
+    row.menuName = localText(text::kMagicNames[row.menuIndex]);
+    relabel(row.nameLabel, row.menuName);
+    row.statLabel1->setString(Unit::getUnitInfoName(row.magicOwnerKind) +
+                              localText(text::kCastersNeeded, row.magicNeedCount));
+    swapFont(row.statLabel1, 14, 13);
+    if (!row.isOpened)
+        row.upgradeTitleLabel->setString(localText(row.isOpenReady ? text::kUnlock : text::kLocked));
+}
+
+void relabelAchievement(TapMenuObj& row) {
+    row.menuName = localText(text::kAchievementGoals[row.menuIndex], BattleBoard::convertNumber(row.cooltimeMax));
+    row.nameLabel->setString(row.menuName);
+    swapFont(row.nameLabel, 20, 18);
+    row.upgradeTitleLabel->setString(localText(row.isOpened ? text::kClaim : text::kUnavailable));
+}
+
+void relabelCube(TapMenuObj& row) {
+    row.menuName = localText(text::kCubeNames[row.menuIndex - 1]);
+    relabel(row.nameLabel, row.menuName);
+    relabel(row.noticeLabel, text::kCubeAlreadyUpgraded);
+    row.upgradeTitleLabel->setString(localText(text::kUpgrade));
+    swapFont(row.statLabel1);
+    row.updateCubeObj();
+}
+
+void relabelShopItem(TapMenuObj& row) {
+    row.updateShopTexts();
+    swapFont(row.nameLabel);
+    swapFont(row.statLabel1);
+}
+
+void relabelMenu(BattleMenu& menu) {
+    for (const TapMenuList* list : menu.tapMenuLists) {
+        for (TapMenuObj* row : list->menuObjs)
+            row->changeLocalString();
+    }
+    relabel(menu.hammerObj->nameLabel, text::kTapHammerName);
+    swapFont(menu.hammerObj->upgradeTitleLabel);
+    relabel(menu.rewardAllObj->upgradeTitleLabel, text::kClaimAll);
+    relabel(menu.crystalObj->statLabel1, text::kCrystalBarHint);
+    relabel(menu.crystalObj->upgradeTitleLabel, text::kRebirth);
+
+    // The log's lines cannot be translated, and would come back with the next message if only the labels were emptied.
+    menu.messageLines = {};
+    menu.typedMessage.clear();
+    menu.fullMessage.clear();
+    for (Label* line : menu.messageLabels)
+        relabel(line, "");
+}
+
+} // namespace
+
+void TapMenuObj::changeLocalString() {
+    static constexpr std::array kRelabelByTab{relabelHero, relabelMagic, relabelAchievement, relabelCube,
+                                              relabelShopItem};
+    kRelabelByTab.at(menuType)(*this);
+    swapFont(upgradeTitleLabel);
+}
+
+void BattleScene::changeLocalString() {
+    const bool isVip = userData->vipActive;
+    relabel(vipTitleLabel, text::kVip);
+    relabel(vipDaysLabel, localText(text::kVipDaysLeft, userData->vipDays));
+    relabel(blessTitleLabel, isVip ? text::kBless : text::kHearts);
+    swapFont(blessTitleLabel, 14, 13);
+    swapFont(blessTimeLabel);
+    if (isVip)
+        blessTimeLabel->setString(localText(text::kBlessEndless));
+    relabel(hammerTitleLabel, text::kHammerTime);
+    relabel(airplaneTitleLabel, text::kAirShipButton);
+    relabel(airplaneCountLabel, localText(text::kAirShipStock, userData->getAirPlaneCount()));
+    relabel(airplaneLimitLabel, localText(text::kTooManyAirShips, kMaxAirShips));
+    relabel(dragonTitleLabel, text::kDragons);
+    relabel(bossExitLabel, isBossSkipped ? text::kFightBoss : text::kGiveUp);
+    for (int tab = 0; tab < kTabCount; ++tab)
+        relabel(tabCaptions[tab], text::kTabCaptions[tab + 1]);
+
+    relabelMenu(*battleMenu);
+    optionLayer->changeLocalString();
+    if (dragonLayer)
+        dragonLayer->changeLocalString();
+    if (tutorialLayer)
+        swapFont(tutorialLayer->messageLabel);
+    dataManager->fontReload = false;
+}
+
+} // namespace game
