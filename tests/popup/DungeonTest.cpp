@@ -1,0 +1,110 @@
+#include "PopupTest.h"
+#include "engine/core/Random.h"
+#include "state/FileOperation.h"
+#include "state/TextIds.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+
+class DungeonWindow : public PopupTest {
+protected:
+    void showRewardBox() {
+        open(PopupLayer::showDungeonClearPop());
+        run(2.5f + kSlide);
+    }
+
+    // Seeds the dice so that the card is that dragon's.
+    void openRewardBox(int slot) {
+        std::uint32_t seed = 0;
+        do {
+            seedRandom(++seed);
+        } while (PopupLayer::dragonSlotOfDraw(randomInt(1, PopupLayer::kCardDraws)) != slot);
+        seedRandom(seed);
+        tapOn(sprite("open_rewardBox_n.png"));
+    }
+
+    void tapReturn() { tapOn(label(localText(text::kDungeonReturn))); }
+};
+
+TEST_F(DungeonWindow, EntryNeedsTheWholePriceAndIsSaved) {
+    user().crystal = 199;
+    openAndWait(PopupLayer::showEnterDungeonPop());
+    tapOn(label("200"));
+    EXPECT_THAT(screen.notices, testing::ElementsAre(localText(text::kNotEnoughCrystals)));
+    EXPECT_FALSE(data().dungeonMode);
+
+    user().crystal = 200;
+    user().stage = 7;
+    tapOn(label("200"));
+    EXPECT_EQ(screen.dungeonEntries, 1);
+    EXPECT_TRUE(data().dungeonMode);
+    EXPECT_EQ(data().dungeonBossKind, kFrancia);
+    const SaveRecord saved =
+        decodeSaveFile(files().read(FileOperation::getFilePath()).bytes, gameConfig().saveKeyText).value();
+    EXPECT_EQ(saved.crystal, 0);
+    EXPECT_EQ(saved.stage, 7);
+}
+
+TEST_F(DungeonWindow, ALossLeadsBackEmptyHanded) {
+    open(PopupLayer::showDungeonLosePop());
+    run(5.4f);
+    EXPECT_EQ(screen.dungeonExits, 0);
+    run(0.2f);
+    EXPECT_EQ(screen.dungeonExits, 1);
+    EXPECT_EQ(user().orbs, 0);
+}
+
+TEST_F(DungeonWindow, ABannerClosedAtTheLastMomentDoesNothingMore) {
+    open(PopupLayer::showDungeonClearPop());
+    run(2.3f);
+    screen.removePop();
+    run(1);
+    EXPECT_EQ(user().orbs, 0);
+}
+
+TEST_F(DungeonWindow, TheWayBackOpensOnlyOnceTheDragonIsGranted) {
+    showRewardBox();
+    EXPECT_EQ(user().orbs, 1'000'000);
+    EXPECT_EQ(user().warFunds, 20'000'000);
+    tapReturn();
+    openRewardBox(0);
+    openRewardBox(0);
+    run(0.8f);
+    tapReturn();
+    EXPECT_EQ(screen.dungeonExits, 0);
+    EXPECT_EQ(user().dragons[0].level, 0);
+
+    run(0.3f);
+    tapReturn();
+    EXPECT_EQ(screen.dungeonExits, 1);
+    EXPECT_EQ(user().dragons[0], (DragonSlot{1, 540'000, 0}));
+    EXPECT_EQ(user().dungeonClearCount, 1);
+    const std::string name = localText(text::kDragonNames[0]);
+    EXPECT_THAT(texts(), Contains(localText(text::kDragonWon, name, name)));
+}
+
+TEST_F(DungeonWindow, AVeteranGetsTheLargestTreasureAndAStrongerDragon) {
+    user().dungeonClearCount = 150;
+    user().fundsMultiplier = 100;
+    user().dragons[2] = {.level = 4, .hp = 0, .repairTimer = 500};
+    showRewardBox();
+    openRewardBox(2);
+    run(1.1f);
+
+    EXPECT_EQ(user().orbs, 13'000'000);
+    EXPECT_EQ(user().warFunds, 26'000'000'000);
+    EXPECT_EQ(user().dragons[2], (DragonSlot{5, 10'400'000, 0}));
+    EXPECT_THAT(texts(), Contains(localText(text::kDragonLevelled, localText(text::kDragonNames[2]), 5)));
+}
+
+TEST(DragonCards, AreCommonRareAndVeryRare) {
+    std::array<int, kDragonCount> chances{};
+    for (int draw = 1; draw <= PopupLayer::kCardDraws; ++draw)
+        ++chances.at(PopupLayer::dragonSlotOfDraw(draw));
+    EXPECT_THAT(chances, testing::ElementsAre(2500, 480, 20));
+}
+
+} // namespace
+} // namespace game

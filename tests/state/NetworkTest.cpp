@@ -1,0 +1,112 @@
+#include "StateTest.h"
+#include "platform/CurlHttpClient.h"
+#include "state/LocalTime.h"
+#include "timeserver/TimeServer.h"
+
+#include <future>
+#include <httplib.h>
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using timeserver::TimeServer;
+
+// The game, its real client and a real server, over the loopback interface.
+class Network : public StateTest {
+protected:
+    ~Network() override { restartGame(); }
+
+    void startGame(const std::string& server, platform::HttpLimits limits = {}) {
+        restartGame();
+        client.emplace(limits);
+        restartGame(machine.host(*client));
+        gameConfig().serverAddress = server;
+        user().setBattleScene(&screen);
+    }
+
+    void awaitReply() {
+        client->waitUntilIdle();
+        runFrames(1);
+    }
+
+    std::optional<platform::CurlHttpClient> client;
+    ListeningScreen screen;
+};
+
+// A server that takes every request and answers none until it is let go.
+struct HangingServer {
+    ~HangingServer() { letGo.set_value(); }
+
+    std::promise<void> asked;
+    std::promise<void> letGo;
+    TimeServer server{[this, gate = letGo.get_future().share()] {
+        asked.set_value();
+        gate.wait();
+        return 0;
+    }};
+};
+
+TEST_F(Network, TheTimeServersClockReachesTheGame) {
+    const TimeServer server([] { return 1'800'000'000; });
+    startGame(server.address());
+    awaitReply();
+    EXPECT_EQ(user().serverMsg, time_t_to_string(1'800'000'000));
+    EXPECT_EQ(user().lastServerTime, 327'000'000);
+    EXPECT_EQ(screen.arrivals, 1);
+
+    user().HttpSend("unknown", {}, kReplyTimeForVip);
+    awaitReply();
+    EXPECT_EQ(screen.failures, 1);
+}
+
+TEST(TimeServer, RefusesAPortThatIsTaken) {
+    const TimeServer first;
+    EXPECT_THROW(TimeServer(timeserver::systemTime, "127.0.0.1", first.port()), std::runtime_error);
+}
+
+TEST_F(Network, AServerThatIsDownIsAFailure) {
+    const std::string goneServer = TimeServer().address();
+    startGame(goneServer);
+    awaitReply();
+    EXPECT_EQ(screen.failures, 1);
+}
+
+// Were either to wait for the reply, this test would never end.
+TEST_F(Network, AServerThatHangsHoldsUpNeitherFramesNorTheExit) {
+    HangingServer hanging;
+    startGame(hanging.server.address(), {.totalTime = 24h});
+    hanging.asked.get_future().wait();
+    runFrames(60);
+    restartGame();
+    client.reset();
+    EXPECT_EQ(screen.failures + screen.arrivals, 0);
+}
+
+TEST_F(Network, AServerThatHangsIsGivenUpOn) {
+    const HangingServer hanging;
+    startGame(hanging.server.address(), {.totalTime = 100ms});
+    awaitReply();
+    EXPECT_EQ(screen.failures, 1);
+}
+
+TEST_F(Network, AnEndlessReplyIsCutOff) {
+    httplib::Server babbler;
+    babbler.Get("/time", [](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/json", [](std::size_t, httplib::DataSink& sink) {
+            const std::string rubbish(4096, '[');
+            return sink.write(rubbish.data(), rubbish.size());
+        });
+    });
+    const int port = babbler.bind_to_any_port("127.0.0.1");
+    const std::jthread listener([&] { babbler.listen_after_bind(); });
+
+    startGame("http://127.0.0.1:" + std::to_string(port), {.totalTime = 24h});
+    awaitReply();
+    babbler.stop();
+    EXPECT_EQ(screen.failures, 1);
+    EXPECT_FALSE(user().serverTimeReceived);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,222 @@
+#include "StateTest.h"
+#include "state/SaveCipher.h"
+
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <numeric>
+#include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using Words = std::array<std::int32_t, 472>;
+
+std::string bytesOf(const Words& words) {
+    return {reinterpret_cast<const char*>(words.data()), sizeof words};
+}
+
+Words wordsOf(const SaveRecord& record) {
+    Words words{};
+    std::memcpy(words.data(), encodeRecord(record).data(), sizeof words);
+    return words;
+}
+
+class SaveFile : public StateTest {
+protected:
+    static std::string enciphered(const Words& words, std::string_view key = gameConfig().saveKeyText) {
+        return SaveCipher(key).encodebinary(bytesOf(words)).value();
+    }
+
+    static Words newGameWith(std::initializer_list<std::pair<int, int>> changes) {
+        Words words = wordsOf({});
+        for (const auto& [index, value] : changes)
+            words.at(index) = value;
+        return words;
+    }
+
+    void startWith(std::string_view file) {
+        writeFile(savePath(), file);
+        restartGame();
+        machine.log.errors.clear();
+        user();
+    }
+
+    // The key is "quillbar" and zeros.
+    static std::string openssl(const std::string& direction, std::string_view input) {
+        const std::string path = files().dataFolder() + "/openssl";
+        writeFile(path, input);
+        const std::string command = "openssl enc -aes-256-ecb -nopad -K 7175696c6c626172" + std::string(48, '0') + " " +
+                                    direction + " -in '" + path + "' -out '" + path + ".out'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return files().read(path + ".out").bytes;
+    }
+};
+
+TEST(SaveCipher, PadsToBlocksAndUsesEightCharactersOfItsKey) {
+    const SaveCipher cipher("12345678 one");
+    const std::string enciphered = cipher.encodebinary(std::string(20, 'x')).value();
+    EXPECT_EQ(SaveCipher("12345678 two").decodebinary(enciphered + "tail"),
+              std::string(20, 'x') + std::string(12, '\0') + "tail");
+    EXPECT_NE(SaveCipher("1234567").encodebinary(std::string(20, 'x')), enciphered);
+    EXPECT_EQ(cipher.encodebinary(""), std::nullopt);
+    EXPECT_EQ(cipher.decodebinary("fifteen letters"), std::nullopt);
+}
+
+TEST_F(SaveFile, EveryWordHasItsPlaceAndOpensslAgreesBothWays) {
+    // Each word holds its own index, except where the game allows less.
+    Words words{};
+    std::iota(words.begin(), words.begin() + 371, 0);
+    words[5] = 4;
+    words[315] = 3;
+    words[339] = 1;
+    words[471] = 2016;
+    for (int cube = 0; cube < 10; ++cube)
+        words[318 + 2 * cube] = cube + 1;
+    startWith(openssl("-e", bytesOf(words)));
+
+    const UserData& u = user();
+    EXPECT_EQ(u.warFunds, 1);
+    EXPECT_EQ(u.orbs, 2'000'000'003);
+    EXPECT_THAT((std::vector{u.lastServerTime, u.hearts, u.blessTime, u.airPlaneCount, u.hammerTime, u.stage, u.wave,
+                             u.ticketExpireDate, u.vipDays, u.maxDPS}),
+                ElementsAre(4, 4, 6, 7, 8, 9, 10, 11, 12, 13));
+    EXPECT_THAT((std::vector{u.unitLevel[29], u.magicLevel[29], u.chargeCount[0], u.chargeCount[49]}),
+                ElementsAre(159, 160, 164, 213));
+    EXPECT_THAT(u.itemLevel[1], ElementsAre(21, 22, 23));
+    EXPECT_EQ(u.achieve[49], (AchieveSlot{.value = 312, .level = 313}));
+    EXPECT_THAT((std::vector{u.dps, u.tutorialStep, u.bestStage, u.crystal, u.rebirthCount, u.dungeonClearCount}),
+                ElementsAre(314, 3, 316, 317, 338, 370));
+    EXPECT_EQ(u.cubes[9], (CubeSlot{.level = 10, .upgraded = 337}));
+    EXPECT_EQ(u.dragons[9], (DragonSlot{.level = 367, .hp = 368, .repairTimer = 369}));
+
+    std::filesystem::remove(savePath());
+    ASSERT_TRUE(user().saveGame());
+    EXPECT_EQ(openssl("-d", savedBytes()), bytesOf(words));
+}
+
+TEST_F(SaveFile, ANewPlayerGetsAFileAndAsksTheTime) {
+    EXPECT_EQ(user().unitLevel[kTapHammerRow], 1);
+    EXPECT_EQ(savedBytes().size(), 1888U);
+    EXPECT_EQ(network.requests.size(), 1U);
+    EXPECT_THAT(machine.log.errors, IsEmpty());
+}
+
+TEST_F(SaveFile, LoadingTidiesAFewValuesAndIgnoresTheTail) {
+    const std::string file = enciphered(newGameWith({{6, 75}, {9, 2500}, {316, 100}, {339, 2}, {12, -3}, {371, -1}}));
+    startWith(file.substr(0, 1488));
+    EXPECT_EQ(user().blessTime, 60);
+    EXPECT_EQ(user().bestStage, 2500);
+    EXPECT_EQ(user().stageCycle, 2);
+    EXPECT_FALSE(user().removeAds);
+    EXPECT_EQ(network.requests.size(), 1U);
+}
+
+TEST_F(SaveFile, CurrenciesKeepEveryUnitAndStopAtTheLargestWord) {
+    user().warFunds = 1'234'567'890'123;
+    user().orbs = 1e30;
+    saveAndRestart();
+    EXPECT_EQ(user().warFunds, 1'234'567'890'123);
+    EXPECT_GE(user().orbs, INT_MAX * 1e9);
+}
+
+TEST_F(SaveFile, EachDamagedFileIsKeptAsideAndANewGameBegins) {
+    const Words good = newGameWith({{317, 55}});
+    const std::string damaged[] = {
+        "",
+        enciphered(good).substr(0, 1000),
+        enciphered(good).substr(0, 1487),
+        enciphered(good, "another key"),
+        enciphered(newGameWith({{10, 0}})),        // wave
+        enciphered(newGameWith({{10, 11}})),       // wave
+        enciphered(newGameWith({{9, 0}})),         // stage
+        enciphered(newGameWith({{5, -1}})),        // hearts
+        enciphered(newGameWith({{215, -1}})),      // an achievement's level
+        enciphered(newGameWith({{144, INT_MAX}})), // the hammer's level
+        enciphered(newGameWith({{16, -1}})),       // an equipment level
+        enciphered(newGameWith({{318, 11}})),      // a cube's level
+    };
+    for (const std::string& file : damaged) {
+        SCOPED_TRACE(&file - damaged);
+        startWith(file);
+        EXPECT_EQ(record(), SaveRecord{});
+        EXPECT_TRUE(savedRecord());
+        EXPECT_THAT(network.requests, IsEmpty());
+        EXPECT_THAT(machine.log.errors, ElementsAre(HasSubstr("damaged")));
+    }
+
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path()))
+        if (entry.path() != savePath())
+            kept.push_back(files().read(entry.path()).bytes);
+    EXPECT_THAT(kept, testing::UnorderedElementsAreArray(damaged));
+}
+
+TEST_F(SaveFile, OneThatCannotBeReadIsNeverWrittenOver) {
+    // A link to itself cannot be opened by anyone, yet a rename would replace it.
+    std::filesystem::create_symlink(savePath(), savePath());
+    EXPECT_FALSE(user().saveGame());
+    EXPECT_TRUE(std::filesystem::is_symlink(savePath()));
+    EXPECT_THAT(machine.log.errors, ElementsAre(HasSubstr("cannot read")));
+}
+
+TEST_F(SaveFile, AWriteThatFailsHalfwayLeavesTheOldRecordAndIsToldOnce) {
+    user().crystal = 1;
+    ASSERT_TRUE(user().saveGame());
+    user().crystal = 2;
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit nearlyFull{1000, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    const bool saved = user().saveGame() || user().saveGame();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(savedRecord().value().crystal, 1);
+    EXPECT_THAT(machine.log.errors, ElementsAre(HasSubstr("cannot save")));
+    EXPECT_TRUE(user().saveGame());
+}
+
+TEST_F(SaveFile, AProcessKilledWhileSavingLeavesAWholeRecord) {
+    user();
+    std::mt19937 chance(1);
+    for (int round = 0; round < 200; ++round) {
+        std::array<int, 2> started{};
+        ASSERT_EQ(pipe(started.data()), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            // The two counters lie at either end of the record, so a mixture of two records would show.
+            close(started[1]);
+            while (true) {
+                user().hammerTime = ++user().dungeonClearCount;
+                user().saveGame();
+            }
+        }
+        char nothing = 0;
+        close(started[1]);
+        EXPECT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        usleep(chance() % 3000);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const std::optional<SaveRecord> left = savedRecord();
+        ASSERT_TRUE(left) << "round " << round;
+        ASSERT_EQ(left->hammerTime, left->dungeonClearCount);
+        record() = *left;
+    }
+    EXPECT_GT(user().hammerTime, 0) << "no save was ever finished";
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,190 @@
+#include "StateTest.h"
+#include "engine/core/KeyValueStore.h"
+#include "state/LocalTime.h"
+
+#include <climits>
+
+namespace game {
+namespace {
+
+constexpr int kHour = 3600;
+constexpr int kDay = 24 * kHour;
+
+class ServerTime : public StateTest {
+protected:
+    ServerTime() { user(); }
+
+    // No country changes its clocks within a week of this.
+    const std::int64_t noon = string_to_time_t("2026-06-15 12:00:00").value();
+
+    void replyAt(std::int64_t time) { replyAt(time_t_to_string(time)); }
+    void replyAt(const std::string& time) {
+        user().HttpSend(kTimeRequest, {}, kReplyTimeAtLoad);
+        answerTime(time);
+    }
+
+    void returnAfter(int seconds) {
+        user().lastServerTime = static_cast<int>(noon - seconds - kServerTimeBase);
+        replyAt(noon);
+    }
+
+    static void endTicketAt(std::int64_t time) { user().setTicketExpireDate(static_cast<int>(time - kTicketTimeBase)); }
+    static std::int64_t ticketEnd() { return user().getTicketExpireDate() + kTicketTimeBase; }
+};
+
+TEST_F(ServerTime, RequestsAreSpeltAsTheServerExpects) {
+    EXPECT_EQ(network.requests.at(0).url, "http://server.test:83/time?");
+    gameConfig().serverAddress = "http://no.slash";
+    user().HttpSend("ask", {"a b&\xEA", "Az09@\\-./_:"}, 0);
+    EXPECT_EQ(network.requests.at(1).url, "http://no.slash/ask?name0=a%20b%26%ea&name1=Az09@\\-./_:");
+}
+
+TEST_F(ServerTime, RubbishIsIgnoredInSilence) {
+    ListeningScreen screen;
+    user().setBattleScene(&screen);
+    for (const char* body : {"", "<html>", "[]", "{}", R"({"msg":7})", R"({"error":1,"msg":"2026-06-15 12:00:00"})",
+                             R"({"error":"0","msg":"2026-06-15 12:00:00"})", R"({"msg":"2026-02-29 12:00:00"})",
+                             R"({"msg":"2026-06-15 24:00:00"})", R"({"msg":"2026-06-15 12:00:00Z"})",
+                             R"({"msg":"2026-06-15 -1:00:00"})", R"({"msg":"2090-01-01 00:00:00"})"}) {
+        user().handleReply({200, body}, kReplyTimeAtLoad);
+        user().handleReply({200, body}, kReplyTimeForVip);
+        EXPECT_EQ(user().serverMsg, "") << body;
+    }
+    EXPECT_FALSE(user().serverTimeReceived);
+    EXPECT_EQ(screen.failures + screen.arrivals, 0);
+
+    answer({200, R"({"msg":"2050-01-01 00:00:00"})"});
+    EXPECT_GT(user().lastServerTime, 1'000'000'000);
+    EXPECT_EQ(screen.arrivals, 1);
+}
+
+TEST_F(ServerTime, AFailureIsShownOnlyOnAScreenThatStillExists) {
+    {
+        ListeningScreen screen;
+        user().setBattleScene(&screen);
+        answer({500, R"({"msg":"2026-06-15 12:00:00"})"});
+        EXPECT_EQ(screen.failures, 1);
+    }
+    EXPECT_EQ(user().getBattleScene(), nullptr);
+    user().handleReply({}, kReplyTimeAtLoad);
+    EXPECT_FALSE(user().serverTimeReceived);
+}
+
+TEST_F(ServerTime, AFirstStartFillsTheChargesAndPaysNothing) {
+    user().dps = 100;
+    replyAt(noon);
+    EXPECT_EQ(user().chargeCount[8], INT_MAX);
+    EXPECT_EQ(user().chargeCount[9], 0);
+    EXPECT_EQ(user().awayFunds, 0);
+    EXPECT_EQ(user().lastServerTime, noon - kServerTimeBase);
+}
+
+TEST_F(ServerTime, TheAwayRewardFollowsTimeAndStrength) {
+    data().stageTable = {{"2_01", {.hp = 50, .rewardFunds = 100, .rewardOrbs = 3}}};
+    const struct {
+        int stage, dps, seconds;
+        double kills;
+    } cases[] = {
+        {2, 100, kHour, 120}, {2, 100, 72 * kHour, 5760}, {2, 25, kHour, 60},  {1001, 100, kHour, 120},
+        {2, 0, kHour, 0},     {3, 0, kHour, 0},           {2, 100, -kHour, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        user().resetData();
+        user().stage = each.stage;
+        user().dps = each.dps;
+        returnAfter(each.seconds);
+        EXPECT_EQ(user().awayFunds, each.kills * 100);
+        EXPECT_EQ(user().awayOrbs, each.kills * 3 * 4);
+        EXPECT_EQ(user().chargeCount[0], std::abs(each.seconds) * 10);
+    }
+}
+
+TEST_F(ServerTime, DragonsAreRepairedWhileAway) {
+    user().dragons = {{{1, 0, 599}, {1, 0, 600}, {1, 0, 601}}};
+    returnAfter(60);
+    EXPECT_EQ(user().dragons[0], (DragonSlot{1, 540'000, 0}));
+    EXPECT_EQ(user().dragons[1], (DragonSlot{1, 2'060'000, 0}));
+    EXPECT_EQ(user().dragons[2], (DragonSlot{1, 0, 1}));
+
+    user().dragons[0].hp = 7;
+    returnAfter(60);
+    EXPECT_EQ(user().dragons[0].hp, 7) << "a wounded dragon is not under repair";
+}
+
+TEST_F(ServerTime, TheDungeonOpensOnceInTheTwentyMinutesAfterItsHour) {
+    const std::pair<const char*, int> starts[] = {
+        {"04:10:30", 2970}, {"05:05:00", 0}, {"05:15:00", 9900}, {"08:20:00", 9600},
+        {"11:19:59", 0},    {"23:00:00", 0}, {"01:59:59", 1},
+    };
+    for (const auto& [time, countdown] : starts) {
+        saveAndRestart();
+        answerTime(std::string("2026-06-15 ") + time);
+        EXPECT_EQ(user().dungeonCountdown, countdown) << time;
+    }
+}
+
+TEST_F(ServerTime, TheVeryFirstStartOnlyNotesTheHour) {
+    answerTime("2026-06-15 02:05:00");
+    EXPECT_EQ(user().dungeonCountdown, 10500);
+    EXPECT_EQ(settings().getInt("dungeonOpenSec", 0), 3);
+}
+
+TEST_F(ServerTime, EachVipDayThatHasPassedBringsItsGiftsOnce) {
+    const struct {
+        int endsIn, days, granted, left;
+        bool active;
+    } cases[] = {
+        {kDay * 5 / 2, 5, 2, 3, true}, {kDay * 5 / 2, 3, 0, 3, true}, {-1, 4, 4, 0, false}, {0, 1, 1, 0, true},
+        {-kDay, 0, 0, 0, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        user().resetData();
+        user().vipDays = each.days;
+        user().blessTime = 30;
+        endTicketAt(noon + each.endsIn);
+        saveAndRestart();
+        replyAt(noon);
+        EXPECT_EQ(user().vipDaysGranted, each.granted);
+        EXPECT_EQ(user().vipActive, each.active);
+        EXPECT_EQ(user().blessTime, each.active ? 0 : 30);
+
+        restartGame();
+        replyAt(noon);
+        EXPECT_EQ(user().vipDaysGranted, 0);
+        EXPECT_EQ(user().vipDays, each.left);
+        EXPECT_EQ(user().airPlaneCount, 30 * each.granted);
+        EXPECT_EQ(user().hammerTime, 6 * kHour * each.granted);
+    }
+}
+
+TEST_F(ServerTime, ClaimedVipDaysCountFromNowOrFromTheEndOfTheTicket) {
+    EXPECT_EQ(ticketEnd(), -1);
+    machine.device.startTime = noon - 5 * kDay;
+    user().vipDays = -2;
+    user().addVIPTicketCount(1);
+    EXPECT_EQ(ticketEnd(), noon - 4 * kDay) << "the device's clock serves until the server has spoken";
+
+    user().handleReply({200, R"({"msg":"2026-06-15 12:00:00"})"}, kReplyTimeForVip);
+    EXPECT_FALSE(user().serverTimeReceived);
+    user().addVIPTicketCount(3);
+    EXPECT_EQ(ticketEnd(), noon + 3 * kDay);
+    user().addVIPTicketCount(2);
+    EXPECT_EQ(ticketEnd(), noon + 5 * kDay);
+    EXPECT_EQ(user().vipDays, 6);
+    EXPECT_TRUE(user().vipActive);
+}
+
+TEST(LocalTimeDeathTest, DaysAreCalendarDaysInTheLocalZone) {
+    const auto inCentralEurope = [] {
+        setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+        tzset();
+        std::cerr << add_expires_date("2026-03-28 12:00:00", 4) << ' ' << *string_to_time_t("2026-07-01 02:00:00");
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(inCentralEurope(), testing::ExitedWithCode(0), "2026-04-01 12:00:00 1782864000");
+}
+
+} // namespace
+} // namespace game
