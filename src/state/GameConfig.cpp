@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <utility>
 
 namespace game {
 
@@ -40,7 +41,7 @@ void overlayConfig(GameConfig& config, std::string_view json, std::string_view s
         throw failure("it is not a JSON object");
 
     GameConfig result = config;
-    for (const auto& member : document.GetObject()) {
+    for (const auto& member : std::as_const(document).GetObject()) {
         const std::string_view name = member.name.GetString();
         const Field* field = std::ranges::find(kFields, name, &Field::name);
         if (field == std::end(kFields))

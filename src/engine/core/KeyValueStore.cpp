@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
+#include <utility>
 
 namespace engine {
 
@@ -34,7 +35,7 @@ KeyValueStore::KeyValueStore() {
         logger().error(fmt::format("cannot read {}; using the default settings", storePath()));
         return;
     }
-    for (const auto& member : document.GetObject()) {
+    for (const auto& member : std::as_const(document).GetObject()) {
         if (member.value.IsBool())
             values[member.name.GetString()] = member.value.GetBool();
         else if (member.value.IsNumber() && std::isfinite(member.value.GetDouble()))
