@@ -153,7 +153,7 @@ void featherWing(const Joint& root, float span, float beat, Coat coat, Coat tips
     const Joint wing = beating(root, beat, 0).scaled(span / 100);
     const Vec3 wrist{46, 32, 0};
     constexpr float kFeathers = 8;
-    for (float i = 0; i < kFeathers; ++i) {
+    for (const float i : countTo(kFeathers)) {
         const float out = i / (kFeathers - 1),
                     fan = -178 + (104 + 0.6f * beat * root.wave(0.2f)) * out * std::sqrt(out);
         const Joint quill = wing.at(between({8, 4, 0}, wrist, std::min(1.f, out * 1.35f))).roll(fan).turn(14);

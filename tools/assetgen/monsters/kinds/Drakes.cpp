@@ -44,7 +44,7 @@ void earthDragon(const Joint& ground) {
     mace.rock({}, {11, 11, 12}, kRock);
     bristle(mace, {10, 10, 10}, 8, 8, 0.9f, kBone);
     for (const Joint& side : body.squared(28).sides())
-        batWing(side.at(14, 10, -4).roll(6), 78, 16, darker(kScale), kMoss);
+        batWing(side.at(14, 10, -4).roll(6), 78, 16, darker(kScale), 0x70e0c0);
     danglingLegs(body, {{17, -14, -18}, {21, -31, -20}, 11, 6, kScale});
     danglingLegs(body, {{16, -10, 16}, {20, -28, 22}, 8.5f, 5.5f, kScale});
 

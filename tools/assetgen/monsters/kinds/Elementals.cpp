@@ -11,7 +11,7 @@ using namespace coats;
 void tentacles(const Joint& ground) {
     constexpr Coat kFlesh = gloss(0xd870b8), kSucker = 0xffe0d0;
     const float writhe = ground.walking() ? 11 : 7;
-    for (float i = 0; i < 9; ++i) {
+    for (const float i : countTo(9)) {
         // Those behind rear up high, and those in front creep along the ground.
         const float bearing = 20 + 40 * i, rear = 0.5f - 0.5f * std::cos(static_cast<float>(radians(bearing - 20)));
         const float top = 20 + 88 * rear * (0.75f + 0.25f * scatter(static_cast<int>(i))), out = 50 - 4 * rear;
@@ -74,7 +74,7 @@ void hurricano(const Joint& ground) {
     }
     const Joint crown = ground.at(axis(1));
     crown.egg({0, 8, 0}, {31, 18, 29}, kCloud);
-    for (float puff = 0; puff < 9; ++puff)
+    for (const float puff : countTo(9))
         crown.turn(40 * puff).ball({0, 5 + 2 * crown.wave(puff / 4.5f), 30}, 11.5f + 1.5f * crown.wave(puff / 9),
                                    kCloud);
     for (const Joint& side : crown.sides()) {

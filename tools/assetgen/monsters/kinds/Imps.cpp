@@ -97,7 +97,7 @@ void bombMan(const Joint& ground) {
     neck.stripes({3, 4, 0}, 0.3f, kLeather);
     const Joint spark = neck.at(fuse.back().place).roll(45 * ground.cycle());
     spark.ball({}, 6 + ground.bob(), kFlame);
-    for (float ray = 0; ray < 8; ++ray)
+    for (const float ray : countTo(8))
         spark.roll(45 * ray).spike({}, {0, 14, 0}, 3, fire(0xffb020));
 }
 

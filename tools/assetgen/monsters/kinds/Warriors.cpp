@@ -106,7 +106,7 @@ void druid(const Joint& ground) {
                 {-11, 50, 0, 0.6f}},
                kWood);
     staff.ball({-1, 45, 0}, 6 + 0.8f * staff.wave(), kMagic);
-    for (float leaf = 0; leaf < 11; ++leaf)
+    for (const float leaf : countTo(11))
         feather(body.at(0, 41, 0).turn(leaf * 360 / 11).at(0, 0, 9).pitch(132), 25, 7.5f, darker(kLeaf, 0.03f * leaf),
                 0xe0a040);
 

@@ -63,31 +63,31 @@ float lineWidth(const Sample& nearer, const Sample& farther) {
 /// The finished colour of every sample.
 class Drawn {
 public:
-    explicit Drawn(const Relief& relief)
-        : relief_(relief), window_(relief.windowOver(relief.extent(), kReach + 1)),
-          colours_(static_cast<std::size_t>(relief.columns()) * relief.rows()) {
-        for (int y = window_.bottom; y < window_.top; ++y)
-            for (int x = window_.left; x < window_.right; ++x)
+    explicit Drawn(const Relief& source)
+        : relief(source), window(relief.windowOver(relief.extent(), kReach + 1)),
+          colours(static_cast<std::size_t>(relief.columns()) * relief.rows()) {
+        for (int y = window.bottom; y < window.top; ++y)
+            for (int x = window.left; x < window.right; ++x)
                 if (relief.at(x, y).part != 0)
                     colour(x, y) = kOpaque | tone(relief, x, y);
-        for (int y = window_.bottom; y + 1 < window_.top; ++y)
-            for (int x = window_.left; x + 1 < window_.right; ++x) {
+        for (int y = window.bottom; y + 1 < window.top; ++y)
+            for (int x = window.left; x + 1 < window.right; ++x) {
                 lineBetween(x, y, x + 1, y);
                 lineBetween(x, y, x, y + 1);
             }
     }
 
     Image pixels() {
-        const int width = relief_.columns() / kSamples, height = relief_.rows() / kSamples;
+        const int width = relief.columns() / kSamples, height = relief.rows() / kSamples;
         Image result({width, height});
-        for (int y = window_.bottom / kSamples; y * kSamples < window_.top; ++y)
-            for (int x = window_.left / kSamples; x * kSamples < window_.right; ++x)
+        for (int y = window.bottom / kSamples; y * kSamples < window.top; ++y)
+            for (int x = window.left / kSamples; x * kSamples < window.right; ++x)
                 result.row(height - 1 - y)[x] = average(x * kSamples, y * kSamples);
         return result;
     }
 
 private:
-    std::uint32_t& colour(int x, int y) { return colours_[y * relief_.columns() + x]; }
+    std::uint32_t& colour(int x, int y) { return colours[y * relief.columns() + x]; }
 
     std::uint32_t average(int left, int bottom) {
         std::uint32_t redBlue = 0, alphaGreen = 0;
@@ -102,15 +102,15 @@ private:
     }
 
     void lineBetween(int x, int y, int otherX, int otherY) {
-        if (relief_.at(x, y).depth < relief_.at(otherX, otherY).depth) {
+        if (relief.at(x, y).depth < relief.at(otherX, otherY).depth) {
             std::swap(x, otherX);
             std::swap(y, otherY);
         }
-        if (relief_.at(x, y).part == 0)
+        if (relief.at(x, y).part == 0)
             return;
-        const float width = lineWidth(relief_.at(x, y), relief_.at(otherX, otherY));
+        const float width = lineWidth(relief.at(x, y), relief.at(otherX, otherY));
         // Along a seam neither side is really nearer, so the line always falls on the earlier part and does not wobble.
-        if (width == kSeamLine && relief_.at(x, y).part < relief_.at(otherX, otherY).part)
+        if (width == kSeamLine && relief.at(x, y).part < relief.at(otherX, otherY).part)
             dab(otherX, otherY, width);
         else if (width > 0)
             dab(x, y, width);
@@ -118,24 +118,24 @@ private:
 
     /// Inks a disc, but only over what lies behind its centre, so that thin parts keep their colour.
     void dab(int centreX, int centreY, float radius) {
-        const Sample& edge = relief_.at(centreX, centreY);
+        const Sample& edge = relief.at(centreX, centreY);
         const std::uint32_t line =
             kOpaque | (edge.coat.finish == Finish::Fire ? blend(edge.coat.rgb, kLineInk, 0.45f) : kLineInk);
         const int reach = static_cast<int>(radius);
-        for (int y = std::max(centreY - reach, 0); y <= std::min(centreY + reach, relief_.rows() - 1); ++y)
-            for (int x = std::max(centreX - reach, 0); x <= std::min(centreX + reach, relief_.columns() - 1); ++x) {
+        for (int y = std::max(centreY - reach, 0); y <= std::min(centreY + reach, relief.rows() - 1); ++y)
+            for (int x = std::max(centreX - reach, 0); x <= std::min(centreX + reach, relief.columns() - 1); ++x) {
                 if (static_cast<float>((x - centreX) * (x - centreX) + (y - centreY) * (y - centreY)) > radius * radius)
                     continue;
-                const Sample& under = relief_.at(x, y);
+                const Sample& under = relief.at(x, y);
                 if (radius == kSeamLine ? under.part != edge.part : under.depth < edge.depth - kOverlapGap)
                     if (radius != kOuterLine || under.part == 0)
                         colour(x, y) = line;
             }
     }
 
-    const Relief& relief_;
-    Relief::Window window_;
-    std::vector<std::uint32_t> colours_;
+    const Relief& relief;
+    Relief::Window window;
+    std::vector<std::uint32_t> colours;
 };
 
 } // namespace

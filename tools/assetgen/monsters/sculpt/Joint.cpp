@@ -32,7 +32,7 @@ Mesh globe(Vec3 centre, Vec3 radii, int facets, Shape shape) {
 
 Joint Joint::within(const Basis& basis) const {
     Joint joint = *this;
-    joint.basis_ = basis_ * basis;
+    joint.toView = toView * basis;
     return joint;
 }
 
@@ -53,18 +53,18 @@ Joint Joint::roll(float angle) const {
 
 Joint Joint::mirrored() const {
     Joint joint = scaled(-1, 1, 1);
-    joint.mirrored_ = !mirrored_;
+    joint.flipped = !flipped;
     return joint;
 }
 
 void Joint::add(Mesh mesh, Coat coat) const {
     for (Vec3& point : mesh.points)
-        point = basis_(point);
-    relief_->add(mesh, coat);
+        point = toView(point);
+    relief->add(mesh, coat);
 }
 
 int Joint::facetsFor(float radius) const {
-    return 2 * std::clamp(static_cast<int>(3.6f * std::sqrt(radius * length(basis_.y))), 4, 22);
+    return 2 * std::clamp(static_cast<int>(3.6f * std::sqrt(radius * length(toView.y))), 4, 22);
 }
 
 void Joint::egg(Vec3 centre, Vec3 radii, Coat coat) const {
@@ -110,12 +110,12 @@ Mesh Joint::tube(const Spine& spine, int columns) const {
             mesh.points.push_back(centre + (ring.side * out.x + ring.back * out.y) * radius);
     };
     const std::vector<Ring> rings = sweep(spine);
-    for (float row = -kCapRows; row < 0; ++row)
-        addRing(rings.front(), row);
+    for (const float row : countTo(kCapRows))
+        addRing(rings.front(), row - kCapRows);
     for (const Ring& ring : rings)
         addRing(ring, 0);
-    for (float row = 1; row <= kCapRows; ++row)
-        addRing(rings.back(), row);
+    for (const float row : countTo(kCapRows))
+        addRing(rings.back(), row + 1);
     return mesh;
 }
 
@@ -154,7 +154,7 @@ void Joint::plate(const Path& path, float thickness, Coat coat) const {
     for (const Vec3 point : shape)
         middle = middle + point * (1 / static_cast<float>(shape.size()));
     Mesh mesh{.columns = static_cast<int>(shape.size()), .points{}};
-    for (float row = 0; row <= kRows; ++row) {
+    for (const float row : countTo(kRows + 1)) {
         const float angle = row / kRows * kTurn / 2;
         for (const Vec3 point : shape)
             mesh.points.push_back(between(middle, point, std::sin(angle)) + Vec3{0, 0, thickness * std::cos(angle)});

@@ -19,7 +19,7 @@ struct Moment {
 /// A place and a bearing on a figure, from which solids are modelled and further joints hang. Angles are in degrees.
 class Joint {
 public:
-    Joint(Relief& relief, Moment moment) : relief_(&relief), moment_(moment) {}
+    Joint(Relief& target, Moment instant) : relief(&target), moment(instant) {}
 
     // Further joints.
     Joint at(Vec3 offset) const { return within({.origin = offset}); }
@@ -33,20 +33,20 @@ public:
     Joint mirrored() const;
     std::array<Joint, 2> sides() const { return {*this, mirrored()}; }
     /// Turns toward the viewer when seen from the front, so that the face reads.
-    Joint glance(float angle) const { return moment_.fromBehind ? *this : turn(angle); }
+    Joint glance(float angle) const { return moment.fromBehind ? *this : turn(angle); }
     /// Turns square to the viewer from either view, so that a pair of wings is never seen edge on.
-    Joint squared(float angle) const { return turn(moment_.fromBehind ? -angle : angle); }
+    Joint squared(float angle) const { return turn(moment.fromBehind ? -angle : angle); }
     /// Where a point of another joint lies, seen from this one.
-    Vec3 locate(const Joint& other, Vec3 point) const { return basis_.inverse()(other.basis_(point)); }
+    Vec3 locate(const Joint& other, Vec3 point) const { return toView.inverse()(other.toView(point)); }
 
     // Time. Everything that moves is built on these, which is why every loop closes.
-    bool walking() const { return moment_.walking; }
-    bool isMirrored() const { return mirrored_; }
+    bool walking() const { return moment.walking; }
+    bool isMirrored() const { return flipped; }
     /// Runs from 0 to 1 and starts again, `lag` loops late.
-    float cycle(float lag = 0) const { return moment_.phase - lag - std::floor(moment_.phase - lag); }
+    float cycle(float lag = 0) const { return moment.phase - lag - std::floor(moment.phase - lag); }
     float wave(float lag = 0) const { return std::sin(kTurn * cycle(lag)); }
     /// Like wave, but the two sides take turns.
-    float swing(float lag = 0) const { return mirrored_ ? -wave(lag) : wave(lag); }
+    float swing(float lag = 0) const { return flipped ? -wave(lag) : wave(lag); }
     /// The rise and fall of the body: once a breath, or once a footfall.
     float bob(float lag = 0) const { return walking() ? std::cos(2 * kTurn * cycle(lag / 2)) : wave(lag); }
 
@@ -70,7 +70,7 @@ public:
     void sheet(int rows, int columns, const std::function<Vec3(float, float)>& place, Coat coat) const;
 
     /// Starts a new part even if the coat stays the same, to keep markings off what came before.
-    void beginPart() const { relief_->beginPart(); }
+    void beginPart() const { relief->beginPart(); }
 
     // Markings. They go on the latest part, and the flat ones are cast on it from the front.
     void paint(const Path& shape, Coat coat) const;
@@ -90,10 +90,10 @@ private:
     int facetsFor(float radius) const;
     Mesh tube(const Spine& spine, int columns) const;
 
-    Relief* relief_;
-    Moment moment_;
-    Basis basis_;
-    bool mirrored_ = false;
+    Relief* relief;
+    Moment moment;
+    Basis toView;
+    bool flipped = false;
 };
 
 } // namespace assetgen::monsters

@@ -37,9 +37,9 @@ Neighbours neighboursOf(Vec3 point) {
 } // namespace
 
 void Joint::paintWith(Box area, const std::function<std::optional<Coat>(Vec3)>& brush) const {
-    const Basis toLocal = basis_.inverse();
-    relief_->overLatestPart([&](Vec3 place, Relief::Sample& sample) {
-        if (dot(sample.normal, basis_.z) <= 0)
+    const Basis toLocal = toView.inverse();
+    relief->overLatestPart([&](Vec3 place, Relief::Sample& sample) {
+        if (dot(sample.normal, toView.z) <= 0)
             return;
         const Vec3 local = toLocal(place);
         if (local.x > area.left && local.x < area.right && local.y > area.bottom && local.y < area.top)
@@ -70,8 +70,8 @@ void Joint::stroke(const Path& path, float width, Coat coat) const {
 }
 
 void Joint::paintWhere(const std::function<bool(Vec3)>& covers, Coat coat) const {
-    const Basis toLocal = basis_.inverse();
-    relief_->overLatestPart([&](Vec3 place, Relief::Sample& sample) {
+    const Basis toLocal = toView.inverse();
+    relief->overLatestPart([&](Vec3 place, Relief::Sample& sample) {
         if (covers(toLocal(place)))
             sample.coat = coat;
     });

@@ -19,29 +19,29 @@ void forEachCell(const Mesh& mesh, Visit visit) {
 } // namespace
 
 Relief::Relief(int width, int height)
-    : columns_(width * kSamplesPerPoint), rows_(height * kSamplesPerPoint),
-      samples_(static_cast<std::size_t>(columns_) * rows_) {}
+    : columnCount(width * kSamplesPerPoint), rowCount(height * kSamplesPerPoint),
+      samples(static_cast<std::size_t>(columnCount) * rowCount) {}
 
 Relief::Window Relief::windowOver(const Extent& extent, int margin) const {
     const auto index = [](float place, int shift, int limit) {
         return std::clamp(static_cast<int>(place * kSamplesPerPoint + 0.5f) + shift, 0, limit);
     };
-    return {index(extent.left, -margin, columns_), index(extent.bottom, -margin, rows_),
-            index(extent.right, margin, columns_), index(extent.top, margin, rows_)};
+    return {index(extent.left, -margin, columnCount), index(extent.bottom, -margin, rowCount),
+            index(extent.right, margin, columnCount), index(extent.top, margin, rowCount)};
 }
 
 void Relief::add(const Mesh& mesh, Coat coat) {
-    if (coat != partCoat_) {
-        ++part_;
-        partCoat_ = coat;
-        partExtent_ = {};
+    if (coat != partCoat) {
+        ++latestPart;
+        partCoat = coat;
+        partExtent = {};
     }
     const std::vector<Vec3>& points = mesh.points;
     for (const Vec3 point : points) {
-        extent_.add(point);
-        partExtent_.add(point);
+        wholeExtent.add(point);
+        partExtent.add(point);
     }
-    if (samples_.empty())
+    if (samples.empty())
         return;
 
     std::vector<Vec3> normals(points.size());
@@ -80,8 +80,8 @@ void Relief::fill(Corner a, Corner b, Corner c, Coat coat, bool faceted) {
             if (u < kSeam || v < kSeam || 1 - u - v < kSeam)
                 continue;
             const float depth = a.place.z + toB.z * u + toC.z * v;
-            if (Sample& sample = samples_[y * columns_ + x]; depth > sample.depth)
-                sample = {depth, (a.normal * (1 - u - v) + b.normal * u + c.normal * v) * outward, coat, part_};
+            if (Sample& sample = samples[y * columnCount + x]; depth > sample.depth)
+                sample = {depth, (a.normal * (1 - u - v) + b.normal * u + c.normal * v) * outward, coat, latestPart};
         }
 }
 

@@ -54,22 +54,22 @@ public:
 
     /// Solids of one coat added in a row melt into one part, with no line between them.
     void add(const Mesh& mesh, Coat coat);
-    void beginPart() { partCoat_.reset(); }
+    void beginPart() { partCoat.reset(); }
 
     /// Calls visit(place, sample) wherever the latest part shows.
     template <typename Visit>
     void overLatestPart(Visit visit) {
-        const Window window = windowOver(partExtent_);
+        const Window window = windowOver(partExtent);
         for (int y = window.bottom; y < window.top; ++y)
             for (int x = window.left; x < window.right; ++x)
-                if (Sample& sample = samples_[y * columns_ + x]; sample.part == part_)
+                if (Sample& sample = samples[y * columnCount + x]; sample.part == latestPart)
                     visit(Vec3{centreOf(x), centreOf(y), sample.depth}, sample);
     }
 
-    int columns() const { return columns_; }
-    int rows() const { return rows_; }
-    const Sample& at(int x, int y) const { return samples_[y * columns_ + x]; }
-    const Extent& extent() const { return extent_; }
+    int columns() const { return columnCount; }
+    int rows() const { return rowCount; }
+    const Sample& at(int x, int y) const { return samples[y * columnCount + x]; }
+    const Extent& extent() const { return wholeExtent; }
     Window windowOver(const Extent& extent, int margin = 0) const;
 
 private:
@@ -80,11 +80,11 @@ private:
     static float centreOf(int index) { return (static_cast<float>(index) + 0.5f) / kSamplesPerPoint; }
     void fill(Corner a, Corner b, Corner c, Coat coat, bool faceted);
 
-    int columns_, rows_;
-    std::vector<Sample> samples_;
-    Extent extent_, partExtent_;
-    std::optional<Coat> partCoat_;
-    int part_ = 0;
+    int columnCount, rowCount;
+    std::vector<Sample> samples;
+    Extent wholeExtent, partExtent;
+    std::optional<Coat> partCoat;
+    int latestPart = 0;
 };
 
 } // namespace assetgen::monsters

@@ -2,6 +2,9 @@
 
 #include "assetgen/draw/Vec.h"
 
+#include <numeric>
+#include <vector>
+
 namespace assetgen::monsters {
 
 inline constexpr float kTurn = static_cast<float>(kTau);
@@ -55,6 +58,13 @@ struct Basis {
         return undo;
     }
 };
+
+/// 0, 1, 2 and so on, for counting things that are placed by their number.
+inline std::vector<float> countTo(float limit) {
+    std::vector<float> numbers(static_cast<std::size_t>(limit));
+    std::iota(numbers.begin(), numbers.end(), 0.f);
+    return numbers;
+}
 
 /// A repeatable number from 0 to 1 for each seed.
 constexpr float scatter(int seed) {
