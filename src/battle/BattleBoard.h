@@ -3,16 +3,21 @@
 #include "battle/AirPlane.h"
 #include "battle/BattleScreen.h"
 #include "battle/BoardGeometry.h"
+#include "battle/Chance.h"
 #include "battle/EffectObjects.h"
 #include "battle/Effects.h"
+#include "battle/TimeScale.h"
 #include "battle/Unit.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Layout.h"
 #include "engine/scene/ParticleSystemQuad.h"
 #include "state/DataManager.h"
 #include "state/UserData.h"
 
 namespace game {
+
+struct Cast;
 
 enum class BoardState { Running = 1, Stopped };
 enum class Loot { Coin, Orb };
@@ -241,10 +246,13 @@ public:
     int soundCap = 3;
 
 private:
+    struct BoxPrize;
     struct HandShot;
-    enum class CastEnd { Rest, Again, Handled };
 
+    static int tileSetOfStage(int stage);
     void layMap();
+    std::vector<Unit*> livingEnemies() const;
+    std::vector<Unit*> foesOf(const Unit* unit) const;
 
     void burnFireZones();
     void tickEnemy(Unit* enemy);
@@ -254,7 +262,7 @@ private:
     void tickFlyers();
     void shootFrom(const AirPlane* flyer);
 
-    void updateEnemy(Unit* enemy, float frames);
+    void updateEnemy(Unit* enemy, float frameFactor);
     void updateFieldUnit(Unit* unit, float frameFactor);
     void dropRemovedUnits();
     Unit* targetOfSlot(Unit* unit, int slot);
@@ -264,31 +272,37 @@ private:
     void closeIn(Unit* unit);
     Unit* targetOtherThanSelf(const Unit* unit) const;
 
+    bool canMove(const Unit* unit) const;
     Action thenIdle(Unit* unit);
-    void strikeAndJumpBack(Unit* unit, Skill skill, Vec2 place, float height);
+    Action thenStrike(Weak<Unit> attacker, Weak<Unit> victim, Skill skill);
+    void strikeAndJumpBack(Unit* unit, Skill skill, SkillPose pose, Vec2 place, float height);
 
     void damageUnit(Unit* attacker, Unit* victim, int damage, Skill skill, bool spark);
     void damageUnit(Unit* victim, int damage, Skill skill, bool spark);
     bool isBlessedAgainst(const Unit* victim) const { return victim->side == Side::Enemy && userData->blessOn; }
-    void finishHit(Unit* victim, double damage);
+    void finishHit(Unit* victim, int damage);
     void drawHitSpark(Vec2 place, int drawOrder);
 
     void spawnEnemy(int kind, Vec2 place);
     void addBossPanels();
     void advanceWave(Vec2 lastEnemyPlace);
+    void startNextWave();
     void placeOnField(const Handle<Unit>& unit);
-    void placeSummon(const Handle<Unit>& unit);
+    Unit* conjure(Unit* caster, int kind, Vec2 place);
     void summon(Unit* caster, int kind);
 
     int lootValue(std::int64_t base, CubeKind cube) const;
     void dropLoot(Vec2 at);
-    void throwLoot(const Handle<Sprite>& loot, Vec2 at, Vec2 thrown, int value);
+    static int randomOrbPicture();
+    Sprite* throwLoot(std::string_view frame, Vec2 at, Vec2 thrown, int value);
     void collectLoot(Loot loot, const Unit* gatherer);
+    BoxPrize grantPrize(Vec2 place);
+    void flyOutOfBox(Loot loot, Vec2 place, int amount);
 
-    CastEnd startSkill(Unit* caster, Skill skill);
-    CastEnd startVolley(Unit* caster, Skill skill);
-    CastEnd startLanceCharge(Unit* caster);
-    CastEnd startDashStrike(Unit* caster);
+    static void aimCast(Unit* caster, Skill skill);
+    bool startCast(Unit* caster, Skill skill, const Cast& cast);
+    void startLanceCharge(Unit* caster);
+    bool startDashStrike(Unit* caster);
     void startLeap(Unit* caster);
 
     void startBuff(Unit* unit, Buff kind);
@@ -296,17 +310,25 @@ private:
     void blessSkillTargets(const Unit* caster, std::initializer_list<Buff> kinds);
 
     Sprite* fireHandShot(Unit* shooter, Skill skill, const HandShot& shot);
-    void shotImpact(Unit* shooter, Unit* target, Skill skill, const HandShot& shot);
+    void bottleImpact(Unit* thrower, Unit* target, Skill skill);
     bool fireParticleShot(Unit* shooter, Skill skill, std::string_view plist);
     void lobSlug(Unit* shooter, Skill skill, Vec2 from, Vec2 to);
     Sprite* lobFromFlyer(const AirPlane* flyer, const Unit* target, int damage, std::string_view frame, int depth);
     Action thenExplode(const Node* shot, int damage);
+    static std::string_view randomRockFrame();
+
+    void leaveFire(const Unit* caster, Vec2 place, int shortestLife, int longestLife);
+    std::deque<Vec2> lineOfFire(const Unit* caster, int pointCount) const;
+    void throwIceBall(Unit* caster, Unit* enemy, Vec2 to, Skill skill);
+    void summonDragon(Unit* caster, Skill skill);
+    void moveKnife(KnifeObject* knife, float seconds);
+    void moveWhirlwind(HurricaneObject* whirlwind, Skill skill, int opacity);
 
     ParticleSystemQuad* addParticles(std::string_view plist, Vec2 place, int drawOrder);
     void drawBurst(std::string_view plist, Vec2 place, int drawOrder, float seconds);
-    Sprite* addBurntGround(Vec2 place, Vec2 scale, int opacity);
+    Sprite* addBurntGround(Vec2 place, Vec2 size, int opacity);
+    void leaveBurntGround(Vec2 place);
     void drawSmokeOver(const Unit* unit);
-    void playSmallBombSound();
     void floatNumber(const std::string& number, float size, Vec2 place, Color3B color);
 
     BattleScreen noScreen;

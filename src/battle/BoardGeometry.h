@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Saturate.h"
 #include "state/Game.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@ namespace game {
 
 inline constexpr float kTile = 45;   // Ranges are counted in these.
 inline constexpr float kStride = 90; // One step of a walk, a dash or a line of bursts.
+
+inline constexpr Vec2 kFieldCentre{640, 1040};
 
 // Places round a unit: an outer ring of eight, an inner one of four, and the centre.
 inline constexpr auto kRingOfThirteen = std::to_array<Vec2>({{-40, 0},
@@ -51,15 +54,10 @@ inline Vec2 linePoint(Vec2 from, Vec2 toward, int strides) {
     return from + (toward - from) * (static_cast<float>(strides) * (kStride / reach(from, toward)));
 }
 
-// A point of whole coordinates in a box, its edges included.
-Vec2 randomPoint(Vec2 lowest, Vec2 highest);
-
-inline Vec2 scatter(float halfWidth, float halfHeight) {
-    return randomPoint({-halfWidth, -halfHeight}, {halfWidth, halfHeight});
-}
-
 // The draw order within a band: what stands lower on the screen is in front.
-int depthAt(int band, float y);
+constexpr int depthAt(int band, float y) {
+    return saturate(static_cast<float>(band) - y);
+}
 
 // Bands and fixed draw orders that several parts of the board share.
 inline constexpr int kGroundOrder = 1;

@@ -18,14 +18,13 @@ public:
     Vec2 centre;
     Handle<Sprite> burnSprite;
     Handle<Sprite> flameSprite;
-    bool removed = false;
 };
 
 // A whirlwind that strikes at every point of its path.
 class HurricaneObject : public Node {
 public:
     using Node::init;
-    bool init(Unit* caster, int strikeDamage, Side casterSide);
+    bool init(const Handle<Animation>& whirl, Unit* caster, int strikeDamage, Side casterSide);
 
     int damage = 0;
     Side side = Side::None;

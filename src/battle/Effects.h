@@ -47,6 +47,7 @@ public:
     const Handle<Animation>& operator[](Effect effect) const;
 
     Handle<Animation> flame;
+    Handle<Animation> whirl;
     Handle<Animation> coinSpin;
     Handle<Animation> knifeSpin;
 

@@ -52,5 +52,6 @@ const UnitClass& unitClass(int kind);
 
 // Monsters and the dungeon's bosses.
 bool isEnemyKind(int kind);
+bool isDungeonBossKind(int kind);
 
 } // namespace game

@@ -1,0 +1,113 @@
+#include "battle/UnitAnimations.h"
+
+#include "battle/UnitClasses.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "state/UnitKinds.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+namespace game {
+
+namespace {
+
+// Where the two views of every action start among its frames.
+constexpr int kFirstDownFrame = 9;
+constexpr int kFirstUpFrame = 25;
+constexpr int kFullLength = 8;
+
+std::string skillAction(int sheet) {
+    return fmt::format("skl{}", sheet);
+}
+
+} // namespace
+
+Handle<UnitAnimations> UnitAnimations::of(int kind, bool simple) {
+    static std::map<std::pair<int, bool>, Weak<UnitAnimations>> setsInUse;
+
+    Weak<UnitAnimations>& known = setsInUse[{kind, simple}];
+    const Handle<UnitAnimations> set = known ? Handle<UnitAnimations>(known.get()) : make<UnitAnimations>(kind, simple);
+    known = set;
+    return set;
+}
+
+UnitAnimations::UnitAnimations(int kind, bool simple)
+    : sheetName(fmt::format("{}_{}", isEnemyKind(kind) ? "monster" : "unit", unitClass(kind).assetKey)) {
+    if (simple) {
+        spriteFrames().addSheet(kSimpleUnitSheet);
+        idle.down = Animation::fromFrames(fmt::format("simple_{}_idl_%02d.png", sheetName), kFirstDownFrame,
+                                          kFirstDownFrame + kFullLength - 1, 2 * kUnitFrameDelay);
+        standAnim = Animation::fromFrame(fmt::format("simple_{}_std_09.png", sheetName), kUnitFrameDelay);
+        return;
+    }
+    spriteFrames().addSheet(fmt::format("unit/{}.plist", sheetName));
+    setInitActionAnimations(kind);
+    setInitSkillAnimations(kind);
+}
+
+void UnitAnimations::setInitActionAnimations(int kind) {
+    idle = pair("idl", kFullLength);
+    move = pair("mov", kFullLength);
+    if (isEnemyKind(kind))
+        return;
+    attack = pair("att", kFullLength);
+    damage = pair("dmg", 3);
+    die = pair("die", kFullLength);
+    if (kind == kBattleMachine || kind == kCastleMachine)
+        return;
+    tired = pair("tir", 1);
+    charge = pair("cha", kFullLength);
+    toss = pair("thr", kFullLength);
+}
+
+void UnitAnimations::setInitSkillAnimations(int kind) {
+    switch (kind) {
+    case kScout:
+    case kSniper:
+    case kTempleKnight:
+    case kAssassin:
+    case kMeister:
+    case kPriest:
+    case kMedusa: setInitSkillAnimation(0, kFullLength); break;
+    case kKnight:
+        setInitSkillAnimation(0, kFullLength);
+        setInitSkillAnimation(1, kFullLength);
+        setInitSkillExRunnig(2, 4);
+        setInitSkillExReturn(2, 4);
+        break;
+    case kHolyKnight:
+    case kShadowKnight: setInitSkillExJump(); break;
+    default: break;
+    }
+}
+
+void UnitAnimations::setInitSkillAnimation(int sheet, int frameCount) {
+    skillAnim.at(sheet) = pair(skillAction(sheet), frameCount);
+}
+
+void UnitAnimations::setInitSkillExRunnig(int sheet, int frameCount) {
+    skillAnim[kPoseRush] = pair(skillAction(sheet), frameCount);
+}
+
+void UnitAnimations::setInitSkillExReturn(int sheet, int frameCount) {
+    skillAnim[kPoseComeback] = pair(skillAction(sheet), frameCount, 4);
+}
+
+// One sheet holds the whole leap: the take-off, the fall and the recoil.
+void UnitAnimations::setInitSkillExJump() {
+    skillAnim[kPoseSkill] = pair(skillAction(0), 2);
+    skillAnim[kPoseFall] = pair(skillAction(0), 1, 2);
+    skillAnim[kPoseRush] = pair(skillAction(0), 5, 3);
+    skillAnim[kPoseComeback] = pair(skillAction(1), kFullLength);
+}
+
+AnimationPair UnitAnimations::pair(std::string_view action, int frameCount, int skippedFrames) const {
+    const std::string pattern = fmt::format("{}_{}_%02d.png", sheetName, action);
+    const auto from = [&](int first) {
+        return Animation::fromFrames(pattern, first, first + frameCount - 1, kUnitFrameDelay);
+    };
+    return {from(kFirstDownFrame + skippedFrames), from(kFirstUpFrame + skippedFrames)};
+}
+
+} // namespace game
