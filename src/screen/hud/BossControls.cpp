@@ -93,7 +93,7 @@ void BattleScene::failBoss() {
 }
 
 void BattleScene::bossExitCallback() {
-    // A finger can still be on the button when the boss dies and the button is hidden.
+
     if (dataManager->paused || !isBossStage)
         return;
     if (dataManager->dungeonMode) {

@@ -1,0 +1,116 @@
+#include "ScreenTest.h"
+
+namespace game {
+namespace {
+
+using HudTest = ScreenTest;
+
+TEST_F(HudTest, ABossThatOutlastsItsTimeIsFarmedForUntilItIsCalledBack) {
+    user().stage = 50;
+    user().wave = kBossWave;
+    user().cubes[kCubeBossTime].level = 4;
+    enterBattle();
+    run(29.5f); // A scene that opens on the boss has no bonus from the cube.
+    EXPECT_FALSE(battle().isBossSkipped);
+    run(1);
+    EXPECT_TRUE(battle().isBossSkipped);
+    EXPECT_TRUE(shows(localText(text::kFightBoss)));
+    EXPECT_EQ(user().getAchieveValue(kAchieveBossTimeOuts), 1);
+
+    press(battle().bossExitButton);
+    EXPECT_FALSE(battle().isBossSkipped);
+    EXPECT_NEAR(battle().bossTimeLeft, 50, 0.2f);
+}
+
+TEST_F(HudTest, TheBossButtonActsOnlyDuringABossWave) {
+    enterBattle();
+    battle().bossExitCallback();
+    EXPECT_FALSE(battle().isBossSkipped);
+}
+
+TEST_F(HudTest, DamagePerSecondIsTheMeanOfTheLastHundredSecondsHoweverLarge) {
+    enterBattle();
+    const auto dealEachSecond = [this](int damage, int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            board().damageToEnemies = damage;
+            battle().dpsCheckUpdate(1);
+        }
+    };
+    dealEachSecond(2'000'000'000, 3);
+    EXPECT_EQ(user().dps, 2'000'000'000);
+    dealEachSecond(0, 99);
+    EXPECT_EQ(user().dps, 20'000'000);
+    EXPECT_EQ(user().maxDPS, 2'000'000'000);
+}
+
+TEST_F(HudTest, FourHeartsBlessForAMinute) {
+    user().hearts = kMaxHearts;
+    enterBattle();
+    run(59);
+    EXPECT_TRUE(user().blessOn);
+    EXPECT_TRUE(shows("0:00:01"));
+    run(1);
+    EXPECT_FALSE(user().blessOn);
+    EXPECT_EQ(user().hearts, 0);
+}
+
+TEST_F(HudTest, HammerTimeRunsWhileSwitchedOnAndItsPlaceIsThenTaken) {
+    user().hammerTime = 3;
+    user().airPlaneCount = 1;
+    enterBattle();
+    run(1);
+    const Vec2 firstPlace = battle().hammerButton->centreOnScreen();
+    press(battle().hammerButton);
+    run(5);
+    EXPECT_EQ(user().hammerTime, 2);
+
+    press(battle().hammerButton);
+    run(5);
+    EXPECT_EQ(user().getAchieveValue(kAchieveHammerTimeUsed), 3);
+    EXPECT_FALSE(user().hammerOn);
+    EXPECT_FALSE(isOnScreen(battle().hammerButton));
+    EXPECT_EQ(battle().airplaneButton->centreOnScreen(), firstPlace);
+}
+
+TEST_F(HudTest, OnlyThreeAirShipsFlyAtOnce) {
+    user().airPlaneCount = 5;
+    enterBattle();
+    run(kSlideTime);
+    for (int i = 0; i < 4; ++i)
+        press(battle().airplaneButton);
+    EXPECT_EQ(board().getAirPlaneCount(), 3);
+    EXPECT_EQ(user().airPlaneCount, 2);
+}
+
+TEST_F(HudTest, TheServersTimeRunsOnOnlyOnceItIsKnown) {
+    enterBattle();
+    run(3);
+    answerTime("2026-01-01 12:00:00");
+    EXPECT_EQ(user().awayFunds, 0);
+
+    const int known = user().lastServerTime;
+    run(3);
+    EXPECT_EQ(user().lastServerTime, known + 3);
+}
+
+TEST_F(HudTest, ALateReplyStillOffersTheAwayRewardWhichIsSavedOnceItHasLanded) {
+    user().lastServerTime = 1;
+    user().dps = 1000;
+    enterBattle();
+    answerTime("2026-01-01 12:00:00");
+    const double funds = std::floor(user().awayFunds / 10) * 10;
+    const double orbs = std::floor(user().awayOrbs / 10) * 10;
+    ASSERT_GT(funds, 10);
+    run(kSlideTime);
+    EXPECT_EQ(row(kShopTab, 1).cooltimeCount, row(kShopTab, 1).cooltimeMax);
+
+    press(battle().rewardBoxButton);
+    press(battle().rewardBoxButton);
+    run(2);
+    EXPECT_EQ(savedRecord().warFunds, funds);
+    EXPECT_EQ(savedRecord().orbs, orbs);
+    EXPECT_FALSE(isOnScreen(battle().rewardBoxButton));
+}
+
+} // namespace
+} // namespace game

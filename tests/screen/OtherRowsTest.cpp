@@ -1,0 +1,104 @@
+#include "ScreenTest.h"
+
+namespace game {
+namespace {
+
+using OtherRowsTest = ScreenTest;
+
+constexpr float kFullGauge = 3.9f;
+
+TEST_F(OtherRowsTest, MagicNeedsItsCastersButNoChargeAndCastsFreeWhenCharged) {
+    user().stage = 80;
+    user().unitLevel[heroRow(kSorcerer)] = 1;
+    user().magicLevel[0] = 1;
+    user().orbs = 1e6;
+    enterBattle();
+    battle().heroAutoFlag(kSorcerer) = false;
+    TapMenuObj& lightning = reveal(kMagicTab, 1);
+    EXPECT_FALSE(lightning.upgradeButton->isEnabled());
+    EXPECT_EQ(lightning.price, 5 + 50);
+
+    for (int i = 0; i < 3; ++i)
+        board().addJoinUnit(kSorcerer, false);
+    runFrames(1);
+    const double price = std::floor(menu().heroTemplate(kSorcerer)->joinCost / 12.5 * 3) + 50;
+    press(lightning.upgradeButton);
+    EXPECT_EQ(user().orbs, 1e6 - price);
+
+    lightning.setCharge(lightning.cooltimeMax - 1);
+    run(0.2f);
+    EXPECT_EQ(user().getAchieveValue(kAchieveMagicCast), 2);
+    EXPECT_EQ(user().orbs, 1e6 - price);
+
+    lightning.setCharge(100);
+    board().clearAllunits();
+    run(1);
+    EXPECT_EQ(lightning.cooltimeCount, 0);
+}
+
+TEST_F(OtherRowsTest, ClaimAllPaysEachRewardOnceAndOffersGoalsAlreadyPassed) {
+    user().unitLevel[kTapHammerRow] = 250;
+    user().achieve[kAchieveHammerLevel].value = 100;
+    user().achieve[kAchieveDamageDealt].value = 400000;
+    enterBattle();
+    battle().updateAchieveObj(kAchieveTaps, 5000);
+    EXPECT_EQ(battle().badgeCounts[kAchievementTab], 3);
+
+    press(battle().tabButtons[kAchievementTab]);
+    press(menu().rewardAllObj->upgradeButton);
+    EXPECT_EQ(user().warFunds, 1000);
+    EXPECT_EQ(user().hammerTime, 180);
+    EXPECT_EQ(user().airPlaneCount, 1);
+    EXPECT_EQ(battle().badgeCounts[kAchievementTab], 1);
+    EXPECT_TRUE(isOnScreen(row(kAchievementTab, kAchieveHammerLevel).upgradeButton));
+    EXPECT_EQ(row(kAchievementTab, kAchieveHammerLevel).statLabel1->getString(), "200 / 200 (100%)");
+}
+
+TEST_F(OtherRowsTest, AnAchievementsGaugeRunsFromItsLastGoalAndStaysFullWhenComplete) {
+    user().achieve[kAchieveTaps] = {.value = 2500, .level = 1};
+    user().achieve[kAchieveHeroesSent] = {.value = 100000, .level = kAchievementLevels};
+    user().achieve[kAchieveFundsCollected] = {.value = 124000000, .level = 6}; // This goal is below the last.
+    enterBattle();
+
+    EXPECT_EQ(row(kAchievementTab, kAchieveTaps).statLabel1->getString(), "2500 / 4000 (50%)");
+    EXPECT_FLOAT_EQ(row(kAchievementTab, kAchieveTaps).gaugeSprite->getScaleX(), kFullGauge / 2);
+    EXPECT_FLOAT_EQ(row(kAchievementTab, kAchieveHeroesSent).gaugeSprite->getScaleX(), kFullGauge);
+    EXPECT_FLOAT_EQ(row(kAchievementTab, kAchieveFundsCollected).gaugeSprite->getScaleX(), kFullGauge);
+    EXPECT_FALSE(row(kAchievementTab, kAchieveHeroesSent).upgradeButton->isVisible());
+    EXPECT_EQ(battle().badgeCounts[kAchievementTab], 1);
+}
+
+TEST_F(OtherRowsTest, ACubeRisesOnceBetweenRebirthsAndCountsAtOnce) {
+    user().crystal = 100;
+    enterBattle();
+    const TapMenuObj& cube = reveal(kCubeTab, kCubeTapDamage + 1);
+    press(cube.upgradeButton);
+    press(cube.upgradeButton);
+
+    EXPECT_EQ(savedRecord().cubes[kCubeTapDamage], (CubeSlot{1, 1}));
+    EXPECT_EQ(user().crystal, 92);
+    EXPECT_EQ(menu().hammerObj->statLabel1->getString(), "11");
+}
+
+TEST_F(OtherRowsTest, StoredShopChargesAreKeptWithinZeroAndTheirGoal) {
+    user().chargeCount[1] = -50;
+    user().chargeCount[2] = 2'000'000'000;
+    user().orbs = 1e6;
+    enterBattle();
+
+    EXPECT_EQ(user().chargeCount[1], 0);
+    EXPECT_EQ(user().chargeCount[2], 3000);
+    EXPECT_FALSE(row(kShopTab, 1).upgradeButton->isEnabled());
+    EXPECT_TRUE(row(kShopTab, 2).upgradeButton->isEnabled());
+}
+
+TEST_F(OtherRowsTest, PacksOfWarFundsGrowWithTheBestStage) {
+    for (const auto& [bestStage, amount] : {std::pair{9, 1e7}, {19, 1e7}, {20, 2e7}, {1009, 1e9}, {5000, 1e9}}) {
+        user().bestStage = bestStage;
+        enterBattle();
+        EXPECT_EQ(row(kShopTab, 3).openPrice, amount) << "best stage " << bestStage;
+    }
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,136 @@
+#include "ScreenTest.h"
+#include "screen/panels/DragonInfoLayer.h"
+
+namespace game {
+namespace {
+
+class WaysOutTest : public ScreenTest {
+protected:
+    static constexpr float kFadeTime = 1.1f;
+
+    void enterBattleWithDungeonDueIn(int seconds) {
+        user().serverTimeReceived = true;
+        user().dungeonCountdown = seconds;
+        user().crystal = 1000;
+        enterBattle();
+    }
+
+    static void beInDungeon() {
+        data().dungeonMode = true;
+        data().dungeonBossKind = kFrancia;
+    }
+};
+
+TEST_F(WaysOutTest, TheBackKeyAsksBeforeLeavingAndCancelIsFinal) {
+    enterBattle();
+    pressBack();
+    pressBack(); // The question is still dropping in.
+    run(kSlideTime);
+    ASSERT_NE(battle().currentPopup, nullptr);
+
+    const TextNode* ok = findText(*battle().currentPopup, localText(text::kOk));
+    pressInPopup(text::kCancel);
+    press(ok);
+    run(kFadeTime);
+    ASSERT_EQ(scene().name, "battle");
+
+    pressBack();
+    run(kSlideTime);
+    pressInPopup(text::kOk);
+    run(kFadeTime);
+    EXPECT_EQ(scene().name, "title");
+    EXPECT_EQ(user().getBattleScene(), nullptr);
+}
+
+TEST_F(WaysOutTest, NothingOfTheOldBattleReachesTheRebornPlayer) {
+    beInDungeon();
+    user().stage = 120;
+    user().hammerTime = 1000;
+    user().chargeCount.fill(500);
+    enterBattle();
+    const int crystals = saturate(user().getRewardCrystalSumValue());
+    press(battle().tabButtons[kCubeTab]);
+    press(menu().crystalObj->upgradeButton);
+    run(kSlideTime);
+    battle().gatherCoin(menu().fundsLabel->centreOnScreen() + Vec2{0, 80}, 50);
+    pressInPopup(text::kRebirth);
+    run(kFadeTime);
+
+    EXPECT_EQ(scene().name, "prologue");
+    EXPECT_EQ(user().crystal, crystals);
+    EXPECT_EQ(user().stage, 1);
+    EXPECT_FALSE(data().dungeonMode);
+    EXPECT_EQ(savedRecord(), static_cast<const SaveRecord&>(user()));
+}
+
+TEST_F(WaysOutTest, VipDaysClaimedJustBeforeLeavingAreGrantedAndSaved) {
+    user().achieve[kAchieveHammerTimeUsed].value = user().getAchieveGoal(kAchieveHammerTimeUsed);
+    enterBattle();
+    press(reveal(kAchievementTab, kAchieveHammerTimeUsed).upgradeButton);
+    EXPECT_EQ(user().airPlaneCount, 30);
+    EXPECT_EQ(user().vipDays, 0);
+
+    battle().goToTitle();
+    run(2);
+    EXPECT_EQ(savedRecord().vipDays, 1);
+}
+
+TEST_F(WaysOutTest, TheDungeonAndDragonButtonsRestDuringAPauseWhichEndsWithTheScene) {
+    user().dragons[0] = {.level = 1, .hp = 1};
+    enterBattleWithDungeonDueIn(0);
+    run(2);
+    press(battle().pauseToggle);
+    press(battle().dungeonButton);
+    press(battle().dragonButton);
+    EXPECT_EQ(battle().currentPopup, nullptr);
+    EXPECT_FALSE(battle().dragonLayer->isShowPop);
+
+    enterBattle();
+    EXPECT_FALSE(data().paused);
+    EXPECT_FALSE(director().isPaused());
+}
+
+TEST_F(WaysOutTest, TheDungeonIsAnnouncedInItsLastHourAndOpensForThoseWhoCanPay) {
+    enterBattleWithDungeonDueIn(3601);
+    run(1.8f);
+    EXPECT_FALSE(isOnScreen(battle().dungeonButton));
+    run(1);
+    EXPECT_TRUE(isOnScreen(battle().dungeonButton));
+    EXPECT_TRUE(shows("59:59"));
+
+    user().dungeonCountdown = 1;
+    user().crystal = user().getDungeonCost() - 1;
+    run(3);
+    EXPECT_FALSE(battle().dungeonButton->isEnabled());
+    ++user().crystal;
+    run(1);
+    EXPECT_TRUE(battle().dungeonButton->isEnabled());
+    EXPECT_EQ(user().dungeonCountdown, 10800);
+}
+
+TEST_F(WaysOutTest, AnOpeningThatFallsDueInsideTheDungeonWaits) {
+    beInDungeon();
+    enterBattleWithDungeonDueIn(1);
+    run(3);
+    EXPECT_FALSE(battle().dungeonButton->isEnabled());
+
+    battle().sceneEndProcess();
+    run(2 * kFadeTime);
+    EXPECT_TRUE(battle().dungeonButton->isEnabled());
+}
+
+TEST_F(WaysOutTest, NothingReplacesTheDungeonsFirstResult) {
+    beInDungeon();
+    enterBattle();
+    battle().dragonDungeonResult(true);
+    const PopupLayer* result = battle().currentPopup;
+    ASSERT_NE(result, nullptr);
+
+    battle().bossExitCallback();
+    battle().showInfoPop(kSoldier);
+    pressBack();
+    EXPECT_EQ(battle().currentPopup, result);
+}
+
+} // namespace
+} // namespace game
