@@ -45,7 +45,7 @@ constexpr Kind kKinds[] = {
     {"skeleton", skeleton, kGround, 0.92f},
     {"armorSkeleton", armorSkeleton, kGround},
     {"beezMan", beezMan, kAir, 1, 38},
-    {"tentacles", tentacles, kGround, 0.95f},
+    {"tentacles", tentacles, kGround, 0.9f},
     {"zombie", zombie, kGround, 0.92f, 38},
     {"lilith", lilith, kAir, 1, 26},
     {"harpy", harpy, kAir, 1, 26},
@@ -97,7 +97,10 @@ void addKind(Catalog& catalog, const Kind& kind) {
     // Measuring takes a moment, so the first frame to be drawn does it for all.
     const std::shared_future<Framing> framing = std::async(std::launch::deferred, fit, kind);
     const auto addFrame = [&](const char* action, int frame, bool walking, bool fromBehind) {
-        const Moment moment{static_cast<float>(frame) / kFramesPerLoop, walking, fromBehind};
+        // Sheets are decoded between waves. Breathing seen from behind hardly suffers from showing each drawing twice.
+        const bool heldTwice = fromBehind && !walking && !kind.stage.flies;
+        const Moment moment{static_cast<float>(heldTwice ? frame - frame % 2 : frame) / kFramesPerLoop, walking,
+                            fromBehind};
         const int number = (fromBehind ? kFirstBackFrame : kFirstFrontFrame) + frame;
         catalog.frame(
             fmt::format("unit/monster_{}.plist", kind.key),

@@ -99,7 +99,7 @@ void cockatrice(const Joint& ground) {
         body, {{0, 2, -10, 18}, {0, -12, -38, 12}, {4, -22, -62, 8}, {8, -14, -84, 5.5f}, {8, 6, -88, 3}}, {9, 0, 0});
     body.trunk(tail, kScale, 0xe8e890);
     body.cracks(7, 1.2f, darker(kScale));
-    alongBack(body, tail, 6, 0.15f, 0.85f, [](const Joint& root) { fin(root, 10, kComb); });
+    alongBack(body, tail, 6, 0.15f, 0.85f, [&](const Joint& root) { fin(root, 10, kComb); });
     barb(tipOf(body, tail), 17, kComb);
     body.egg({0, 6, 2}, {22, 22, 26}, kPlume);
     for (const Joint& side : body.sides()) {
