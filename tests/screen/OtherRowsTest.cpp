@@ -20,8 +20,9 @@ TEST_F(OtherRowsTest, MagicNeedsItsCastersButNoChargeAndCastsFreeWhenCharged) {
 
     for (int i = 0; i < 3; ++i)
         board().addJoinUnit(kSorcerer, false);
+    menu().heroTemplate(kSorcerer)->joinCost = 1000;
     runFrames(1);
-    const double price = std::floor(menu().heroTemplate(kSorcerer)->joinCost / 12.5 * 3) + 50;
+    const double price = 240 + 50;
     press(lightning.upgradeButton);
     EXPECT_EQ(user().orbs, 1e6 - price);
 
