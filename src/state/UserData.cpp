@@ -26,6 +26,10 @@ UserData* UserData::getInstance() {
     return instance.get();
 }
 
+bool UserData::exists() {
+    return instance != nullptr;
+}
+
 void UserData::destroyInstance() {
     instance.reset();
 }

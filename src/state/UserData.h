@@ -49,6 +49,7 @@ class UserData : public SaveRecord {
 public:
     // The first call loads the save file, or starts one.
     static UserData* getInstance();
+    static bool exists();
     static void destroyInstance();
 
     void resetData();

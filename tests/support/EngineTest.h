@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/draw/DrawList.h"
 #include "engine/host/Http.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Director.h"
 #include "platform/headless/HeadlessMachine.h"
 #include "platform/headless/Snapshot.h"
 

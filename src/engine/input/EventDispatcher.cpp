@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 bool inputIsOn() {
-    return director().getRunningScene() && !director().isChangingScene();
+    return director().getRunningScene() && director().isAnimating() && !director().isChangingScene();
 }
 
 // In the order they are drawn.
@@ -65,8 +65,9 @@ EventDispatcher::Finger* EventDispatcher::moveFinger(int id, Vec2 point) {
 }
 
 void EventDispatcher::touchBegan(int id, Vec2 point) {
-    // A finger that is already down cannot come down again.
-    if (!inputIsOn() || moveFinger(id, point))
+    // Buttons wait out of sight beside the design area, and a touch on the bars there must not find them. Nor can a
+    // finger that is already down come down again.
+    if (!inputIsOn() || !Rect{{}, director().getDesignSize()}.contains(point) || moveFinger(id, point))
         return;
     const unsigned eraOfEvent = currentEra;
     Finger finger{.touch = {id, point, point}};

@@ -1,0 +1,94 @@
+#include "app/EntryHook.h"
+#include "engine/Engine.h"
+#include "platform/CurlHttpClient.h"
+#include "platform/DesktopDevice.h"
+#include "platform/DesktopFiles.h"
+#include "platform/DesktopFolders.h"
+#include "platform/DesktopJava.h"
+#include "platform/DesktopWindow.h"
+#include "platform/FrameSize.h"
+#include "platform/FreeTypeFonts.h"
+#include "platform/SdlAudio.h"
+#include "platform/SdlImageDecoder.h"
+#include "state/GameConfig.h"
+#include "timeserver/TimeServer.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+struct Options {
+    std::string dataFolder;
+    std::string server;
+    std::string size;
+};
+
+// The defaults among the assets, overridden by the player's own file, overridden by the options.
+game::GameConfig readConfig(const Options& options) {
+    game::GameConfig config = game::defaultConfig();
+    if (const std::filesystem::path folder = platform::configFolder(); !folder.empty()) {
+        const std::string path = folder / game::kConfigFile;
+        const engine::FileContent file = engine::files().read(path);
+        if (file.status == engine::FileContent::Status::Unreadable)
+            throw std::runtime_error("cannot read " + path + ": " + file.error);
+        if (file.status == engine::FileContent::Status::Read)
+            game::overlayConfig(config, file.bytes, path);
+    }
+    if (!options.server.empty())
+        config.serverAddress = options.server;
+    return config;
+}
+
+void play(const Options& options, engine::Log& log) {
+    std::optional<engine::Size> size;
+    if (!options.size.empty())
+        size = platform::parseFrameSize(options.size);
+    const std::filesystem::path dataFolder =
+        options.dataFolder.empty() ? platform::defaultDataFolder() : std::filesystem::absolute(options.dataFolder);
+
+    platform::DesktopFiles files(platform::assetFolder(), dataFolder);
+    platform::DesktopWindow window(size);
+    platform::SdlAudio audio(files);
+    platform::DesktopDevice device;
+    platform::DesktopJava java(device);
+    platform::FreeTypeFonts fonts;
+    platform::SdlImageDecoder images;
+    platform::CurlHttpClient http;
+    const engine::Engine running({audio, device, window, files, fonts, http, images, java, log});
+
+    game::gameConfig() = readConfig(options);
+    std::optional<timeserver::TimeServer> ownServer;
+    if (game::gameConfig().serverAddress.empty())
+        game::gameConfig().serverAddress = ownServer.emplace().address();
+
+    const std::unique_ptr<engine::Application> application = game::createApplication();
+    if (!application->launch())
+        throw std::runtime_error("the game could not start");
+    window.run(*application);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    platform::ConsoleLog log;
+    try {
+        Options options;
+        CLI::App commandLine("Bramblemoor: tap, hire heroes, win dragons and be reborn.", "bramblemoor");
+        commandLine.set_version_flag("--version", "Bramblemoor " BRAMBLEMOOR_VERSION);
+        commandLine.add_option("--data-dir", options.dataFolder, "Where the save and the settings are kept")
+            ->type_name("DIR");
+        commandLine.add_option("--server", options.server, "A time server to use instead of the game's own")
+            ->type_name("URL");
+        commandLine.add_option("--size", options.size, "The window's size, such as 720x1280")->type_name("WxH");
+        try {
+            commandLine.parse(argc, argv);
+        } catch (const CLI::Success& helpOrVersion) {
+            return commandLine.exit(helpOrVersion);
+        }
+        play(options, log);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        log.error(failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,50 @@
+#include "app/GameApp.h"
+
+#include "drive/Dump.h"
+#include "drive/Script.h"
+
+#include <gmock/gmock.h>
+#include <sstream>
+
+namespace game {
+namespace {
+
+TEST(Launch, EachFrameGetsTheLayoutOfItsShape) {
+    const std::pair<Size, Size> cases[] = {
+        {{480, 800}, {640, 960}},    {{640, 1280}, {640, 960}},   {{640, 1281}, {640, 1136}},
+        {{768, 1024}, {768, 1024}},  {{1536, 2048}, {768, 1024}}, {{768, 1500}, {640, 1136}},
+        {{1080, 1920}, {640, 1136}}, {{720, 1280}, {640, 1136}},
+    };
+    for (const auto& [frame, design] : cases)
+        EXPECT_EQ(GameApp::designSizeFor(frame), design) << frame.width << 'x' << frame.height;
+}
+
+std::string play(const std::string& lines, std::uint32_t seed = 1) {
+    drive::Session session({.seed = seed});
+    std::istringstream script(lines);
+    try {
+        drive::Script(session, true).run(script, "script");
+    } catch (const std::runtime_error& failure) {
+        return failure.what();
+    }
+    return drive::dump(session);
+}
+
+TEST(Driver, TheSameSeedAndInputGiveTheSameGame) {
+    const std::string script = "set player.tutorialStep 10\nset player.unitLevel.0-9 30\nsetting isPrologue false\n"
+                               "wait 3.5\ntap 320 380\ntap-until 320 800 60 time > 40";
+    const std::string first = play(script);
+    EXPECT_THAT(first, testing::HasSubstr(R"("scene":"battle")"));
+    EXPECT_EQ(play(script), first);
+    EXPECT_NE(play(script, 2), first);
+}
+
+TEST(Driver, ABadLineOrAFailedCheckIsNamed) {
+    for (const char* line :
+         {"dance", "wait", "wait -1", "tap 1 nan", "back 3", "expect scene == battle", "expect not scene == logo",
+          "until 1 player.stage > 1", "press nothing.png", "set player.unitLevel.30 1", "include nowhere.play"})
+        EXPECT_THAT(play(std::string("# A comment\n") + line), testing::StartsWith(std::string("script:2: ") + line));
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,252 @@
+#include "drive/Dump.h"
+
+#include "drive/PlayerFields.h"
+#include "drive/Session.h"
+#include "drive/Survey.h"
+#include "engine/scene/Director.h"
+
+#include <charconv>
+#include <fmt/core.h>
+#include <rapidjson/document.h>
+#include <rapidjson/writer.h>
+
+namespace drive {
+
+namespace {
+
+class Json {
+public:
+    template <class Value>
+    void write(const Value& value) {
+        if constexpr (std::is_same_v<Value, bool>) {
+            writer.Bool(value);
+        } else if constexpr (std::is_arithmetic_v<Value>) {
+            number(static_cast<double>(value));
+        } else if constexpr (std::is_convertible_v<Value, std::string_view>) {
+            const std::string text(value);
+            writer.String(text.c_str());
+        } else if constexpr (requires { value.begin(); }) {
+            array(value, [&](const auto& element) { write(element); });
+        } else {
+            Value copy = value;
+            fields(copy);
+        }
+    }
+
+    template <class Value>
+    void member(const char* name, const Value& value) {
+        key(name);
+        write(value);
+    }
+
+    template <class Record>
+    void fields(Record& record) {
+        object([&] { forEachField(record, [&](const char* name, const auto& field) { member(name, field); }); });
+    }
+
+    template <class Range, class WriteElement>
+    void array(const Range& range, WriteElement writeElement) {
+        writer.StartArray();
+        for (const auto& element : range)
+            writeElement(element);
+        writer.EndArray();
+    }
+
+    template <class WriteMembers>
+    void object(WriteMembers writeMembers) {
+        writer.StartObject();
+        writeMembers();
+        writer.EndObject();
+    }
+
+    void key(const char* name) { writer.Key(name); }
+    void null() { writer.Null(); }
+    std::string text() const { return buffer.GetString(); }
+
+private:
+    void number(double value) {
+        if (!std::isfinite(value))
+            throw std::runtime_error("a value of the game is not a number");
+        if (const auto whole = saturate<std::int64_t>(value); static_cast<double>(whole) == value)
+            writer.Int64(whole);
+        else
+            writer.Double(std::round(value * 1000) / 1000);
+    }
+
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer{buffer};
+};
+
+void writeCentre(Json& json, const Node& node) {
+    json.member("x", node.centreOnScreen().x);
+    json.member("y", node.centreOnScreen().y);
+}
+
+void writePlayer(Json& json, Session& /*session*/) {
+    if (UserData::exists())
+        json.fields(*UserData::getInstance());
+    else
+        json.null();
+}
+
+void writeLabels(Json& json, Session& /*session*/) {
+    json.array(shownNodes<TextNode>(), [&](const TextNode* label) {
+        json.object([&] {
+            json.member("text", label->getString());
+            writeCentre(json, *label);
+        });
+    });
+}
+
+void writeButtons(Json& json, Session& /*session*/) {
+    json.array(shownNodes<MenuItem>(), [&](const MenuItem* button) {
+        json.object([&] {
+            json.member("image", button->imageName());
+            writeCentre(json, *button);
+            json.member("enabled", button->isEnabled());
+        });
+    });
+}
+
+// Empty outside the battle.
+template <class Member>
+std::vector<Handle<Member>> roster(std::vector<Handle<Member>> BattleBoard::*which) {
+    const BattleBoard* board = findBoard();
+    return board ? board->*which : std::vector<Handle<Member>>{};
+}
+
+template <std::vector<Handle<Unit>> BattleBoard::*which>
+void writeUnits(Json& json, Session& /*session*/) {
+    std::vector<Handle<Unit>> units = roster(which);
+    std::erase_if(units, [](const Unit* unit) { return !isPresent(unit); });
+    json.array(units, [&](const Unit* unit) {
+        json.object([&] {
+            json.member("kind", unit->kind);
+            json.member("level", unit->level);
+            json.member("hp", unit->hp);
+            json.member("maxHp", unit->maxHp);
+            json.member("attack", unit->attack);
+            json.member("alive", unit->alive);
+        });
+    });
+}
+
+void writeFlyers(Json& json, Session& /*session*/) {
+    json.array(roster(&BattleBoard::airPlanes), [&](const AirPlane* flyer) {
+        json.object([&] {
+            json.member("kind", flyer->kind);
+            json.member("hp", flyer->hp);
+        });
+    });
+}
+
+void writeLoot(Json& json, Session& /*session*/) {
+    json.object([&] {
+        json.member("coins", roster(&BattleBoard::coins).size());
+        json.member("orbs", roster(&BattleBoard::orbs).size());
+        json.member("boxes", roster(&BattleBoard::rewardBoxes).size());
+    });
+}
+
+void writeAudio(Json& json, Session& session) {
+    const platform::RecordingAudio& audio = session.machine().audio;
+    json.object([&] {
+        json.member("music", audio.music);
+        json.member("musicVolume", audio.musicVolume);
+        json.member("musicPaused", audio.musicPaused);
+        json.member("effectsPlayed", audio.effectsPlayed());
+    });
+}
+
+// The latest calls, each as its method and arguments with blanks between.
+void writeHostCalls(Json& json, Session& session) {
+    constexpr std::size_t kLatest = 20;
+    const std::span<const JavaCall> calls = session.machine().java.calls;
+    json.array(calls.last(std::min(calls.size(), kLatest)), [&](const JavaCall& call) {
+        std::string line = call.method;
+        for (const JavaCall::Argument& argument : call.arguments)
+            line += std::visit([](const auto& value) { return fmt::format(" {}", value); }, argument);
+        json.write(line);
+    });
+}
+
+struct Section {
+    const char* name;
+    void (*write)(Json&, Session&);
+};
+
+constexpr std::array<Section, 18> kSections{{
+    {"scene", [](Json& json, Session& session) { json.write(session.sceneName()); }},
+    {"time", [](Json& json, Session& session) { json.write(session.time()); }},
+    {"nodes", [](Json& json, Session&) { json.write(Node::liveCount()); }},
+    {"drawCalls", [](Json& json, Session& session) { json.write(session.drawList().batches().size()); }},
+    {"paused", [](Json& json, Session&) { json.write(director().isPaused()); }},
+    {"fading", [](Json& json, Session&) { json.write(director().isChangingScene()); }},
+    {"dungeon", [](Json& json, Session&) { json.write(DataManager::getInstance()->dungeonMode); }},
+    {"language", [](Json& json, Session&) { json.write(DataManager::getInstance()->localType); }},
+    {"player", writePlayer},
+    {"labels", writeLabels},
+    {"buttons", writeButtons},
+    {"enemies", writeUnits<&BattleBoard::enemies>},
+    {"fieldUnits", writeUnits<&BattleBoard::fieldUnits>},
+    {"flyers", writeFlyers},
+    {"loot", writeLoot},
+    {"audio", writeAudio},
+    {"links", [](Json& json, Session& session) { json.write(session.machine().device.openedUrls); }},
+    {"hostCalls", writeHostCalls},
+}};
+
+// Null where there is no such member or element.
+const rapidjson::Value* stepInto(const rapidjson::Value& value, std::string_view step) {
+    if (value.IsObject()) {
+        const auto member = value.FindMember(std::string(step).c_str());
+        return member == value.MemberEnd() ? nullptr : &member->value;
+    }
+    if (!value.IsArray() || value.Empty())
+        return nullptr;
+    rapidjson::SizeType index = step == "last" ? value.Size() - 1 : value.Size();
+    std::from_chars(step.data(), step.data() + step.size(), index);
+    return index < value.Size() ? &value[index] : nullptr;
+}
+
+} // namespace
+
+std::string dump(Session& session) {
+    Json json;
+    json.object([&] {
+        for (const Section& section : kSections) {
+            json.key(section.name);
+            section.write(json, session);
+        }
+    });
+    return json.text();
+}
+
+std::string lookUp(Session& session, std::string_view path) {
+    const std::string_view name = takePathStep(path);
+    const auto* section = std::ranges::find(kSections, name, &Section::name);
+    if (section == kSections.end())
+        throw std::runtime_error(fmt::format("the dump has no \"{}\"", name));
+    Json json;
+    section->write(json, session);
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseFullPrecisionFlag>(json.text().c_str());
+
+    const rapidjson::Value* value = &document;
+    while (value && !path.empty()) {
+        const std::string_view step = takePathStep(path);
+        if (step == "count" && value->IsArray())
+            return std::to_string(value->Size());
+        value = stepInto(*value, step);
+    }
+    if (!value)
+        return "null";
+    if (value->IsString())
+        return value->GetString();
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    value->Accept(writer);
+    return text.GetString();
+}
+
+} // namespace drive

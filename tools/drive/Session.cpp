@@ -1,0 +1,149 @@
+#include "drive/Session.h"
+
+#include "app/EntryHook.h"
+#include "drive/Survey.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "platform/DesktopFolders.h"
+#include "state/GameConfig.h"
+#include "state/GameState.h"
+#include "state/LocalTime.h"
+
+#include <fmt/core.h>
+
+namespace drive {
+
+int framesIn(double seconds) {
+    return saturate(std::round(seconds * kFramesPerSecond));
+}
+
+std::int64_t parseClock(const std::string& text) {
+    const std::optional<std::int64_t> time = string_to_time_t(text);
+    if (!time)
+        throw std::runtime_error(fmt::format(R"(a clock reads "YYYY-MM-DD HH:MM:SS", not "{}")", text));
+    return *time;
+}
+
+Session::Session(SessionOptions sessionOptions)
+    : options(std::move(sessionOptions)),
+      headless(platform::assetFolder(),
+               options.dataFolder.empty() ? temporaryFolder.path() : std::filesystem::absolute(options.dataFolder)) {
+    headless.frameSize = options.frameSize;
+    headless.device.seed = options.seed;
+    if (options.server.empty())
+        options.server = server.emplace([this] { return serverClock.load(); }).address();
+    restart(parseClock(options.clock));
+}
+
+Session::~Session() {
+    shutDown();
+}
+
+void Session::restart(std::int64_t time) {
+    shutDown();
+    headless.device.startTime = serverClock = time;
+    headless.device.elapsed = 0;
+    framesAtLaunch = frames;
+    launch();
+}
+
+void Session::launch() {
+    engine.emplace(headless.host(http));
+    gameConfig() = defaultConfig();
+    gameConfig().serverAddress = options.server;
+    application = createApplication();
+    if (!application->launch())
+        throw std::runtime_error("the game could not start");
+}
+
+void Session::shutDown() {
+    if (!engine)
+        return;
+    http.waitUntilIdle();
+    http.deliverResponses();
+    director().dropScenes();
+    application.reset();
+    resetGameState();
+    engine.reset();
+    headless.audio.stopMusic();
+    background = false;
+}
+
+void Session::frame() {
+    if (hasQuit())
+        return;
+    http.waitUntilIdle();
+    ++frames;
+    director().tick(kFrame);
+
+    // The clock moves on only once this frame's requests have been answered by it.
+    http.waitUntilIdle();
+    headless.device.elapsed = static_cast<double>(frames - framesAtLaunch) / kFramesPerSecond;
+    serverClock = headless.device.now();
+
+    for (const std::string& line : std::exchange(headless.log.errors, {}))
+        fmt::print(stderr, "bramblemoor: {}\n", line);
+    if (!headless.log.absences.empty())
+        throw std::runtime_error("missing from the assets: " + headless.log.absences.front());
+    if (frames % kFramesPerSecond == 0)
+        checkPositions();
+}
+
+void Session::checkPositions() const {
+    forEachNode(Hidden::Included, [](const Node& node) {
+        if (!std::isfinite(node.getPositionX() + node.getPositionY()))
+            throw std::runtime_error(fmt::format("the position of a {} is not a number", typeid(node).name()));
+    });
+}
+
+void Session::wait(double seconds) {
+    for (int left = framesIn(seconds); left > 0 && !hasQuit(); --left)
+        frame();
+}
+
+void Session::tap(Vec2 point) {
+    events().touchBegan(0, point);
+    frame();
+    events().touchEnded(0, point);
+    frame();
+}
+
+void Session::drag(Vec2 from, Vec2 to, double seconds) {
+    events().touchBegan(0, from);
+    const int steps = std::max(framesIn(seconds), 1);
+    for (int step = 1; step <= steps; ++step) {
+        frame();
+        events().touchMoved(0, from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+    }
+    events().touchEnded(0, to);
+    frame();
+}
+
+void Session::setBackground(bool inBackground) {
+    background = inBackground;
+    if (background) {
+        events().cancelTouches();
+        application->enterBackground();
+    } else {
+        application->enterForeground();
+    }
+}
+
+bool Session::hasQuit() const {
+    return director().hasEnded();
+}
+
+std::string Session::sceneName() const {
+    return director().getLatestScene()->name;
+}
+
+const DrawList& Session::drawList() {
+    director().draw(list);
+    return list;
+}
+
+platform::OffscreenView& Session::view() {
+    return offscreen ? *offscreen : offscreen.emplace();
+}
+
+} // namespace drive

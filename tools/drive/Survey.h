@@ -1,0 +1,37 @@
+#pragma once
+
+#include "battle/BattleBoard.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/text/TextNode.h"
+
+// What is in the latest scene, which during a fade is the incoming one.
+namespace drive {
+
+using namespace game;
+
+enum class Hidden { LeftOut, Included };
+
+// In the order they are drawn.
+void forEachNode(Hidden hidden, const std::function<void(Node&)>& visit);
+
+// Those that are not hidden, on screen or off it, in the order they are drawn.
+template <class Kind>
+std::vector<Kind*> shownNodes() {
+    std::vector<Kind*> found;
+    forEachNode(Hidden::LeftOut, [&](Node& node) {
+        if (auto* match = dynamic_cast<Kind*>(&node))
+            found.push_back(match);
+    });
+    return found;
+}
+
+// Null outside the battle.
+BattleBoard* findBoard();
+
+bool isOnScreen(const Node& node);
+
+// The enabled buttons on screen that show this picture, or carry a label that contains this text, from the top of the
+// screen down and then from left to right.
+std::vector<MenuItem*> findButtons(std::string_view imageOrCaption);
+
+} // namespace drive
