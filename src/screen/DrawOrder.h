@@ -7,8 +7,8 @@ namespace game::order {
 
 inline constexpr int kBoard = 1;
 inline constexpr int kVipPanel = 2;
-inline constexpr int kStatusPanels = 10;
 inline constexpr int kBottomMenu = 10;
+inline constexpr int kStatusPanels = 11; // On a short screen the message log reaches up under them.
 inline constexpr int kStageStrip = 12;
 inline constexpr int kTabBar = 13;
 inline constexpr int kTopMenu = 21;

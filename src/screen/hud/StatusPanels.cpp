@@ -26,7 +26,7 @@ constexpr float kButtonPitch = 58;
 enum PlateTag : int { kParked, kShown };
 
 Label* addPlateTitle(Node& plate, int textId, float thaiSize = 0) {
-    const Vec2 at{plate.getContentSize().width - 10, 54};
+    const Vec2 at{plate.getContentSize().width - 10, 51};
     return addLabel(plate, localText(textId),
                     {.size = 14, .thaiSize = thaiSize, .anchor = kUpperRight, .at = at, .z = 3, .color = kTitleBlue});
 }
@@ -38,8 +38,9 @@ Label* addPlateValue(Node& plate) {
 
 // The shimmer on a plate whose time is running.
 Sprite* addActiveBar(Node& plate) {
-    Sprite* bar = addSprite(plate, "blessEffBar01.png",
-                            {.anchor = kLowerLeft, .at = {2, 0}, .z = 2, .scale = {2.7f, 1}, .blend = Blend::Additive});
+    Sprite* bar = addSprite(
+        plate, "blessEffBar01.png",
+        {.anchor = kLowerLeft, .at = {2, 0}, .z = 2, .scale = {2.7f, 1}, .opacity = 160, .blend = Blend::Additive});
     bar->runAction(forever(animate(Animation::fromFrames("blessEffBar%02d.png", 1, 52, scaled(0.04f)))));
     return bar;
 }

@@ -41,7 +41,7 @@ void TapMenuObj::buildCube() {
                           {.size = 14,
                            .box = {{350, 46}},
                            .anchor = kLowerLeft,
-                           .at = {198, 0},
+                           .at = {198, 4},
                            .z = 4,
                            .color = kStatAmber,
                            .shadow = kNoShadow});
@@ -135,7 +135,7 @@ void TapMenuObj::buildCrystalBar() {
                           {.size = 13,
                            .box = {{350, 60}},
                            .anchor = kLowerLeft,
-                           .at = {198, 8},
+                           .at = {198, 4},
                            .z = 4,
                            .color = kDetailGray,
                            .shadow = kNoShadow});

@@ -27,11 +27,15 @@ void tintEquipmentButton(MenuItem& button, Color3B color) {
         button.getChildByTag(tag)->setColor(color);
 }
 
-std::string describeConditions(const Unit& hero) {
+// The plate has room for two lines, or three small ones.
+void showConditions(Label& label, const Unit& hero) {
     std::string description;
     for (const auto& [kind, level] : hero.unlockConditions)
         description += fmt::format("{}{} Lv {}", description.empty() ? "" : ", ", Unit::getUnitInfoName(kind), level);
-    return description;
+    label.setString(description);
+    label.setFontSize(textSize(17, 16));
+    if (label.getLayout().lineCount > 2)
+        label.setFontSize(textSize(14, 13));
 }
 
 } // namespace
@@ -74,7 +78,6 @@ void TapMenuObj::buildHero() {
                            handler(this, &TapMenuObj::openCheckCallback), {.anchor = kLowerLeft, .color = kBlue});
     conditionLabel = addLabel(bar, "",
                               {.size = 17,
-                               .thaiSize = 16,
                                .box = {{480, 68}, Align::Left, VerticalAlign::Centre},
                                .anchor = kUpperLeft,
                                .at = {size.width / 2 - 180, size.height + 2},
@@ -133,7 +136,7 @@ void TapMenuObj::showHeroStats() {
         static_cast<Label*>(button.getChildByTag(kItemBonusTag))->setString(itemBonusText(slot, level));
     }
     if (!isOpened)
-        conditionLabel->setString(describeConditions(*unit));
+        showConditions(*conditionLabel, *unit);
 }
 
 void TapMenuObj::showHeroOpened() {

@@ -19,12 +19,12 @@ void relabelHero(TapMenuObj& row) {
         row.unit->displayName = name;
     row.nameLabel->setString(name);
     relabel(row.noticeLabel, text::kHammerLevelTooLow);
+    swapFont(row.conditionLabel);
     if (row.isOpenReady)
         row.joinTitleLabel->setString(localText(text::kUnlock));
     else if (!row.isOpened)
         row.updateStat();
     swapFont(row.nameLabel, 16, 15);
-    swapFont(row.conditionLabel, 17, 16);
     swapFont(row.joinTitleLabel);
     swapFont(row.stateLabel);
 }

@@ -7,6 +7,8 @@
 namespace assetgen::ui {
 namespace {
 
+// Dark enough for prices in gold, orange and sky blue alike.
+constexpr PlateStyle kPriceButton = {.face = rgb(0x182c58), .radius = 8, .gloss = 0.5};
 constexpr PlateStyle kBlueButton = {.face = kButtonBlue, .radius = 8, .gloss = 1};
 constexpr PlateStyle kRedButton = {.face = rgb(0x861c26), .edge = kGold, .radius = 9, .gloss = 1};
 constexpr PlateStyle kRoundButton = {.face = kSlate, .radius = 25, .rim = 3, .gloss = 0.4};
@@ -128,7 +130,7 @@ void infoBadge(Canvas& canvas) {
 void addBlankButtons(Catalog& catalog) {
     addButton(
         catalog, "btn_normal", {140, 56},
-        [](Canvas& canvas, ButtonState state) { plate(canvas, canvas.bounds(), inState(kBlueButton, state)); }, true);
+        [](Canvas& canvas, ButtonState state) { plate(canvas, canvas.bounds(), inState(kPriceButton, state)); }, true);
     addButton(catalog, "btn_long", {600, 56}, claimAllButton, true);
     addButton(catalog, "btn_tap", {120, 52}, tab, true);
     const std::pair<const char*, Size> studded[] = {

@@ -72,7 +72,7 @@ void digitMap(Canvas& canvas) {
 
 void addStatusPlates(Catalog& catalog) {
     addFrame(catalog, "state_baseBG", {220, 50}, [](Canvas& canvas) {
-        canvas.wash(linear({180, 0}, {220, 0}, {{0, kSlateDeep.alpha(0.62)}, {1, kSlateDeep.alpha(0)}}));
+        canvas.wash(linear({180, 0}, {220, 0}, {{0, kSlateDeep.alpha(0.9)}, {1, kSlateDeep.alpha(0)}}));
     });
     addFrame(catalog, "icon_vip", {44, 40}, [](Canvas& canvas) { stamp(canvas, motif::crown, {22, 20}, 42); });
     addFrame(catalog, "state_blessBG", kStatusSize, [](Canvas& canvas) { statusPlate(canvas, ButtonState::Normal); });

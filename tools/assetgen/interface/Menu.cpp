@@ -67,8 +67,8 @@ void hammerCaptions(Canvas& canvas) {
 }
 
 void lockedPlate(Canvas& canvas) {
-    canvas.wash(rgb(0x3c4284));
-    canvas.fill(rectangle(canvas.bounds().inset(1)), vertical(0, rgb(0x262a54), 64, rgb(0x30356a)));
+    canvas.wash(rgb(0x3c4274));
+    canvas.fill(rectangle(canvas.bounds().inset(1)), vertical(0, rgb(0x161930), 64, rgb(0x202444)));
 }
 
 void badge(Canvas& canvas) {
