@@ -1,6 +1,6 @@
 #include "state/GameConfig.h"
 
-#include "state/Json.h"
+#include "engine/core/Json.h"
 #include "state/RequiredAsset.h"
 
 #include <algorithm>

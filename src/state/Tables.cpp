@@ -1,6 +1,6 @@
 #include "state/Tables.h"
 
-#include "state/Json.h"
+#include "engine/core/Json.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
+#include "engine/core/Json.h"
 #include "engine/host/Http.h"
 #include "state/GameConfig.h"
-#include "state/Json.h"
 #include "state/LocalTime.h"
 #include "state/UserData.h"
 

@@ -52,6 +52,24 @@ TEST_F(ChoiceWindow, RebirthCannotBeConfirmedAfterItWasCancelled) {
     EXPECT_EQ(screen.current, nullptr);
 }
 
+TEST_F(ChoiceWindow, EveryExplanationFitsItsAreaInEveryLanguage) {
+    const auto expectFit = [this](const Handle<PopupLayer>& window) {
+        screen.addChild(window);
+        for (const Label* each : all<Label>())
+            EXPECT_LE(each->getLayout().textBounds.size.height, each->getContentSize().height) << each->getString();
+        screen.removeAllChildren();
+    };
+    for (int language = 0; language < kLanguageCount; ++language) {
+        data().localType = language;
+        for (int kind = kSoldier; kind <= kWizard; ++kind)
+            expectFit(PopupLayer::showInfo(kind, false, &screen));
+        for (int row = 1; row <= text::kMagicNames.count; ++row)
+            expectFit(PopupLayer::showInfo(kMagicInfoBase + row, false, &screen));
+        expectFit(PopupLayer::showRebirthPop(0, nullptr));
+        expectFit(PopupLayer::showEnterDungeonPop());
+    }
+}
+
 class EquipmentWindow : public PopupTest {
 protected:
     PopupLayer& openFor(const ItemLevels& levels, int levelCap) {

@@ -106,6 +106,8 @@ TEST(Tables, ABrokenOneIsRefusedWithItsFileAndRow) {
         {"{}", "it is not an array"},
         {"[{},\n{]", "line 2"},
         {std::string(1'000'000, '['), "line 1"},
+        {"[0.000000000000000000000000000001e-2147483639]", "line 1: A number is out of range"},
+        {R"([{"note":"\"1e123456"},7])", "row 2"},
         {"[{},7]", "row 2: it is not an object"},
         {R"([{},{},{"hp":"40"}])", R"(row 3: "hp" is not)"},
         {R"([{"hp":2147483648}])", R"(row 1: "hp" is not)"},

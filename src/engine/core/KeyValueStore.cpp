@@ -1,12 +1,12 @@
 #include "engine/core/KeyValueStore.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Saturate.h"
 #include "engine/host/Files.h"
 #include "engine/host/Log.h"
 
 #include <cmath>
 #include <fmt/core.h>
-#include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 #include <utility>
 
@@ -30,8 +30,7 @@ KeyValueStore::KeyValueStore() {
         return;
 
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(file.bytes.c_str());
-    if (document.HasParseError() || !document.IsObject()) {
+    if (!json::parse(document, file.bytes).empty() || !document.IsObject()) {
         logger().error(fmt::format("cannot read {}; using the default settings", storePath()));
         return;
     }

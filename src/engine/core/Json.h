@@ -1,13 +1,11 @@
 #pragma once
 
-#include "state/Game.h"
-
 #include <rapidjson/document.h>
 #include <string>
 #include <string_view>
 
 // Reading JSON that may be anything: RapidJSON itself asserts on a wrong type.
-namespace game::json {
+namespace engine::json {
 
 // Returns what is wrong with the text, with its line, or nothing. No depth of nesting can exhaust the stack.
 std::string parse(rapidjson::Document& document, std::string_view text);
@@ -16,4 +14,4 @@ std::string parse(rapidjson::Document& document, std::string_view text);
 bool read(const rapidjson::Value& object, const char* name, int& into);
 bool read(const rapidjson::Value& object, const char* name, std::string& into);
 
-} // namespace game::json
+} // namespace engine::json
