@@ -135,7 +135,7 @@ void TapMenuObj::buildCrystalBar() {
                           {.size = 13,
                            .box = {{350, 60}},
                            .anchor = kLowerLeft,
-                           .at = {198, 4},
+                           .at = {198, 6},
                            .z = 4,
                            .color = kDetailGray,
                            .shadow = kNoShadow});
