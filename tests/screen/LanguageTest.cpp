@@ -51,6 +51,7 @@ protected:
     void enterBattleIn(int language) {
         data().localType = data().prevLocalType = language;
         enterBattle();
+        run(1.1f); // The status panels are written once a second.
     }
 
     void changeTo(int language) {
