@@ -20,10 +20,11 @@ void relabelHero(TapMenuObj& row) {
     row.nameLabel->setString(name);
     relabel(row.noticeLabel, text::kHammerLevelTooLow);
     swapFont(row.conditionLabel);
-    if (row.isOpenReady)
+    if (!row.isOpened) {
         row.joinTitleLabel->setString(localText(text::kUnlock));
-    else if (!row.isOpened)
+        row.upgradeTitleLabel->setString(localText(text::kLocked));
         row.updateStat();
+    }
     swapFont(row.nameLabel, 16, 15);
     swapFont(row.joinTitleLabel);
     swapFont(row.stateLabel);
