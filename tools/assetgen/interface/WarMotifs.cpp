@@ -50,13 +50,15 @@ void blazingHammer(Canvas& canvas) {
 
 void airShip(Canvas& canvas) {
     bothSides(canvas, [](Canvas& side) { side.stroke(line({26, 4}, {20, -24}) + line({8, 0}, {7, -24}), kBone, 2.2); });
-    solid(canvas, polygon({{24, 20}, {38, 42}, {49, 42}, {44, 20}, {49, -2}, {38, -2}}), kRed, 3);
+    solid(canvas, polygon({{24, 20}, {38, 42}, {49, 42}, {44, 20}, {49, -2}, {38, -2}}), kBlue, 3);
     const Path envelope = blob({{-48, 20}, {-32, 39}, {0, 43}, {28, 35}, {43, 20}, {28, 4}, {0, -4}, {-32, 1}});
     solid(canvas, envelope, kBone, 6);
     {
         const auto inside = canvas.clip(envelope);
-        for (const double x : {-24, -1, 22})
-            canvas.stroke(curve({{x + 3, 46}, {x - 3, 20}, {x + 3, -6}}), vertical(0, kCrimson, 28, kRed), 10);
+        for (const double y : {8, 31})
+            canvas.fill(taper({{-48, 20}, {-28, mix(20, y, 0.8)}, {-2, y}, {24, mix(20, y, 0.75)}, {43, 20}},
+                              [](double t) { return 12 * std::sin(kPi * t); }),
+                        vertical(0, kCrimson, 20, kRed));
         canvas.fill(taper({{-36, 28}, {-20, 35}, {6, 36}}, 5, 2), kWhite.alpha(0.55));
     }
     canvas.stroke(envelope, kInk, inkWidth(canvas));
