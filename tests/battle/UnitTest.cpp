@@ -1,0 +1,147 @@
+#include "BoardTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using UnitTest = support::GameTest;
+
+Handle<Unit> makeUnit(int kind, int level, bool simple = false) {
+    return create<Unit>(kind, Side::Player, 50001, Vec2{}, level, simple);
+}
+
+TEST_F(UnitTest, StrengthGrowsWithLevelCubesAndEquipment) {
+    const auto soldier = makeUnit(kSoldier, 100);
+    EXPECT_EQ(soldier->attack, 188);
+    EXPECT_EQ(soldier->maxHp, 515);
+
+    user().cubes[kCubeHeroAttack].level = 3;
+    user().cubes[kCubeHeroHp].level = 2;
+    user().itemLevel[heroRow(kSoldier)] = {1, 10, 100};
+    soldier->setUnitLevelUpgrade();
+    EXPECT_EQ(soldier->attack, 244 + 100);
+    EXPECT_EQ(soldier->hp, 618 + 1 + 20);
+}
+
+TEST_F(UnitTest, PricesAndHeadCountFollowGradeAndLevel) {
+    const auto recruit = makeUnit(kSoldier, 0);
+    EXPECT_EQ(recruit->maxHp, makeUnit(kSoldier, 1)->maxHp);
+    EXPECT_EQ(recruit->joinCost, 2);
+    EXPECT_EQ(recruit->hireCost, 150);
+    EXPECT_EQ(makeUnit(kScout, 1)->hireCost, 1033);
+
+    const auto wizard = makeUnit(kWizard, 100);
+    EXPECT_EQ(wizard->hireCost, 1778353);
+    EXPECT_EQ(wizard->joinCost, 16);
+    EXPECT_EQ(wizard->chargeGoal, 300);
+
+    for (const auto& [level, count] : {std::pair{199, 3}, {200, 4}, {1399, 9}, {1400, 10}, {5000, 10}})
+        EXPECT_EQ(makeUnit(kSoldier, level)->getMaxEntryCount(), count) << level;
+}
+
+// The fixture fails on any frame that is missing.
+TEST_F(UnitTest, EveryKindFindsItsPictures) {
+    int kinds = 0;
+    for (int kind = 1; kind <= kMeteorDragon; ++kind) {
+        if (unitClass(kind).assetKey.empty())
+            continue;
+        ++kinds;
+        EXPECT_FALSE(makeUnit(kind, 1)->displayName.empty()) << kind;
+        if (isHeroKind(kind)) {
+            EXPECT_FALSE(makeUnit(kind, 1, true)->animations->idle.up) << kind;
+        }
+    }
+    EXPECT_EQ(kinds, 25 + 3 + 36 + 2);
+}
+
+TEST_F(UnitTest, KindsOutsideTheListsHaveFallbackNames) {
+    EXPECT_EQ(Unit::getUnitClassName(kBowSkeleton), "bowSkeleton");
+    EXPECT_EQ(Unit::getUnitClassName(kAirShipEntry), "airPlane");
+    EXPECT_EQ(Unit::getUnitClassName(kCastleMachine), "");
+    EXPECT_EQ(Unit::getUnitInfoName(kBowSkeleton), "Unit");
+}
+
+TEST_F(UnitTest, MacrosListSkillsBeforeTheBasicAttack) {
+    const auto scout = makeUnit(kScout, 1);
+    scout->setBestMacro();
+    EXPECT_THAT(scout->macroSkill,
+                ElementsAre(Skill::RapidVolley, Skill::StunBolt, Skill::Attack, Skill::None, Skill::None));
+    EXPECT_THAT(scout->skillCooldownMax, ElementsAre(3590, 1143.75f, 500, 0, 0));
+
+    for (int id = 2102; id <= 2139; ++id) {
+        const SkillInfo info = Unit::getSkillInfo(static_cast<Skill>(id));
+        EXPECT_EQ(static_cast<int>(info.skillId), id);
+        EXPECT_EQ(info.name.empty(), info.skillId == Skill::Berserk) << id;
+    }
+}
+
+TEST_F(UnitTest, FacesAPointUnlessLevelWithIt) {
+    const auto unit = makeUnit(kSoldier, 1);
+    const std::pair<Vec2, Facing> turns[] = {{{0, 9}, Facing::Unset},   {{-1, -1}, Facing::LeftDown},
+                                             {{-1, 1}, Facing::LeftUp}, {{1, -1}, Facing::RightDown},
+                                             {{1, 1}, Facing::RightUp}, {{-9, 0}, Facing::RightUp}};
+    for (const auto& [point, facing] : turns) {
+        unit->playStartAni(point);
+        EXPECT_EQ(unit->facing, facing);
+        EXPECT_EQ(unit->bodySprite->isFlippedX(), facesRight(facing));
+    }
+}
+
+TEST_F(UnitTest, FlyersTurnToTheirGoal) {
+    const struct {
+        int kind;
+        Vec2 goal;
+        int heading;
+        std::string_view frame;
+        bool mirrored;
+    } cases[] = {
+        {kAirShip, {-20, -30}, 0, "airPlane_001.png", false},
+        {kAirShip, {-100, -20}, 1, "airPlane_009.png", false},
+        {kAirShip, {-100, 20}, 2, "airPlane_017.png", false},
+        {kAirShip, {20, 100}, 4, "airPlane_033.png", false},
+        {kAirShip, {100, 20}, 5, "airPlane_025.png", true},
+        {kAirShip, {100, -20}, 6, "airPlane_017.png", true},
+        {kRedDragonFlyer, {0, 100}, 0, "monster_giantRedDragon_mov_09.png", false},
+        {kEarthDragonFlyer, {100, 100}, 2, "monster_giantEarthDragon_mov_25.png", true},
+    };
+    for (const auto& flight : cases) {
+        AirPlane* flyer = scene().addChild(create<AirPlane>(flight.kind, 1, 1, Vec2{}));
+        flyer->setMovePlane(flight.goal);
+        runFrames(2);
+        EXPECT_EQ(flyer->flyAni, flight.heading);
+        EXPECT_EQ(flyer->bodySprite->getSpriteFrame()->name, flight.frame);
+        EXPECT_EQ(flyer->bodySprite->isFlippedX(), flight.mirrored);
+    }
+}
+
+TEST(NumberFormatTest, CutsLargeNumbersToTwoDecimals) {
+    const std::pair<double, std::string_view> cases[] = {{0, "0"},
+                                                         {2.5, "2"},
+                                                         {999.4, "999"},
+                                                         {999.5, "1000"},
+                                                         {1000, "1K"},
+                                                         {1234, "1.23K"},
+                                                         {1500, "1.50K"},
+                                                         {1999.99, "1.99K"},
+                                                         {1999.9999999, "2.00K"},
+                                                         {12345, "12.34K"},
+                                                         {999999, "999.99K"},
+                                                         {1e6, "1M"},
+                                                         {987654321, "987.65M"},
+                                                         {1e9, "1G"},
+                                                         {1.23456789e12, "1.23T"},
+                                                         {5e15, "5000T"},
+                                                         {-1234, "-1234"}};
+    for (const auto& [value, shown] : cases)
+        EXPECT_EQ(BattleBoard::convertNumber(value), shown);
+}
+
+TEST(ArrowAngleTest, TurnsClockwiseFromTheRight) {
+    const std::pair<Vec2, float> cases[] = {{{10, 0}, 360},    {{10, 10}, 315}, {{-10, 10}, 225}, {{10, -10}, 45},
+                                            {{-10, -10}, 135}, {{0, 10}, 270},  {{0, 0}, 360}};
+    for (const auto& [to, angle] : cases)
+        EXPECT_NEAR(BattleBoard::getArrowAngle({}, to), angle, 0.001f) << to.x << ", " << to.y;
+}
+
+} // namespace
+} // namespace game
