@@ -190,7 +190,6 @@ public:
     void drawSunken(Unit* caster, Skill skill);
     void drawSunkenSkill(Unit* caster, Skill skill);
     void drawKnifeAround(Unit* caster);
-    void nextKnifeMoveFunc(KnifeObject* knife);
     void drawShining(Unit* caster, Skill skill);
     void drawShiningParticle(Unit* caster, Vec2 point, Skill skill);
     void drawHurricane(Unit* caster, Skill skill);
@@ -321,7 +320,6 @@ private:
     std::deque<Vec2> lineOfFire(const Unit* caster, int pointCount) const;
     void throwIceBall(Unit* caster, Unit* enemy, Vec2 to, Skill skill);
     void summonDragon(Unit* caster, Skill skill);
-    void moveKnife(KnifeObject* knife, float seconds);
     void moveWhirlwind(HurricaneObject* whirlwind, Skill skill, int opacity);
 
     ParticleSystemQuad* addParticles(std::string_view plist, Vec2 place, int drawOrder);

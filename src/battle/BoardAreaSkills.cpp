@@ -70,30 +70,22 @@ void BattleBoard::drawKnifeAround(Unit* caster) {
         return;
     const Vec2 centre = caster->getPosition();
     const auto knife = create<KnifeObject>(effectSheets.knifeSpin, halfAgain(caster->attack), caster->side);
-    float radius = 0.25f;
-    for (int turn = 0; turn < kKnifeTurns; ++turn) {
-        for (const Vec2 offset : kKnifeSpiral) {
-            knife->path.push_back(centre + offset * radius);
-            radius += 0.02f;
-        }
-    }
     knife->setPosition(centre);
     addChild(knife, depthAt(kEnemyBand, centre.y));
     knives.push_back(knife);
-    moveKnife(knife, 0.01f);
-}
 
-void BattleBoard::moveKnife(KnifeObject* knife, float seconds) {
-    knife->runAction(sequence(moveTo(seconds, knife->path.front()), call([this, knife] { nextKnifeMoveFunc(knife); })));
-}
-
-void BattleBoard::nextKnifeMoveFunc(KnifeObject* knife) {
-    knife->path.pop_front();
-    if (!knife->path.empty())
-        return moveKnife(knife, 0.12f);
-    knife->flying = false;
-    knife->removeFromParent();
-    std::erase_if(knives, [knife](const KnifeObject* listed) { return listed == knife; });
+    // One action for the whole spiral, since ninety of them would each round their time up to a frame.
+    std::vector<Action> flight;
+    float radius = 0.25f;
+    for (int turn = 0; turn < kKnifeTurns; ++turn) {
+        for (const Vec2 offset : kKnifeSpiral) {
+            flight.push_back(moveTo(flight.empty() ? 0.01f : 0.12f, centre + offset * radius));
+            radius += 0.02f;
+        }
+    }
+    flight.push_back(removeSelf());
+    flight.push_back(call([this] { std::erase_if(knives, [](const Node* listed) { return !listed->getParent(); }); }));
+    knife->runAction(sequenceOf(std::move(flight)));
 }
 
 void BattleBoard::drawShining(Unit* caster, Skill skill) {

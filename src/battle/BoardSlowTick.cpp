@@ -48,7 +48,7 @@ void BattleBoard::tickEnemy(Unit* enemy) {
     if (enemy->canAct)
         touchHeroes(enemy);
     for (const KnifeObject* knife : knives) {
-        if (knife->flying && distance(knife->getPosition(), enemy->getPosition()) < kKnifeRadius)
+        if (distance(knife->getPosition(), enemy->getPosition()) < kKnifeRadius)
             damageProcessUnit(enemy, knife->damage, Skill::None, true);
     }
 }

@@ -39,10 +39,8 @@ public:
     using Node::init;
     bool init(const Handle<Animation>& spin, int strikeDamage, Side casterSide);
 
-    bool flying = true;
     int damage = 0;
     Side side = Side::None;
-    std::deque<Vec2> path;
     Sprite* knifeSprite = nullptr;
 };
 

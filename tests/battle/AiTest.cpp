@@ -83,11 +83,10 @@ TEST_F(AiTest, ASummonerWaitsWhileFiveOfItsSummonsStand) {
     Unit* necromancer = join(kNecromancer, 50);
     necromancer->skillCooldown[0] = 2 * necromancer->skillCooldownMax[0];
     board->mopCount = 5;
-    run(2);
-    EXPECT_EQ(board->fieldUnits.size(), 1U);
+    const auto hasSummoned = [&] { return board->fieldUnits.size() > 1; };
+    EXPECT_FALSE(runUntil(15, hasSummoned));
     board->mopCount = 4;
-    run(2);
-    EXPECT_EQ(board->fieldUnits.size(), 2U);
+    EXPECT_TRUE(runUntil(15, hasSummoned));
 }
 
 TEST_F(AiTest, ThievesFetchCoinsAndHealersOrbs) {

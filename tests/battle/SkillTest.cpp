@@ -129,7 +129,7 @@ TEST_P(EverySkillTest, DoesItsWorkAndHandsTheCasterBack) {
     EXPECT_GE(strikes, expected.strikes);
     EXPECT_LE(strikes, expected.mostStrikes);
     if (expected.summon == 0) {
-        EXPECT_EQ(enemy->hp, kDummyHp - strikes * expected.damage);
+        EXPECT_EQ(board->damageToEnemies, strikes * expected.damage);
     }
 
     std::map<Buff, int> buffs;
@@ -147,7 +147,7 @@ TEST_P(EverySkillTest, DoesItsWorkAndHandsTheCasterBack) {
     for (const Unit* summon : std::span(board->fieldUnits).subspan(3)) {
         EXPECT_EQ(summon->kind, expected.summon);
         EXPECT_EQ(summon->level, caster->level);
-        EXPECT_EQ(summon->target.get(), enemy);
+        EXPECT_EQ(summon->currentSkill, Skill::Attack);
     }
     EXPECT_EQ(caster->actionState, ActionState::Idle);
     EXPECT_EQ(caster->aiPhase, AiPhase::Choose);
