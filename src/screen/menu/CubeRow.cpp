@@ -133,6 +133,7 @@ void TapMenuObj::buildCrystalBar() {
                              .color = kCrystalBlue});
     statLabel1 = addLabel(bar, localText(text::kCrystalBarHint),
                           {.size = 13,
+                           .thaiSize = 12,
                            .box = {{350, 60}},
                            .anchor = kLowerLeft,
                            .at = {198, 6},
