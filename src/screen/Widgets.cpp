@@ -21,10 +21,14 @@ void sinkWhenPressed(MenuItemSprite& button) {
     button.getSelectedImage()->setPosition({1, -1});
 }
 
+void flash(Node& node, float fadeInSeconds, float fadeOutSeconds, int opacity) {
+    node.stopAllActions();
+    node.setOpacity(0);
+    node.runAction(sequence(fadeTo(fadeInSeconds, opacity), delay(2.0f), fadeOut(fadeOutSeconds)));
+}
+
 void flashRefusal(Label& notice, float fadeInSeconds, float fadeOutSeconds) {
-    notice.stopAllActions();
-    notice.setOpacity(0);
-    notice.runAction(sequence(fadeIn(fadeInSeconds), delay(2.0f), fadeOut(fadeOutSeconds)));
+    flash(notice, fadeInSeconds, fadeOutSeconds, kOpaque);
     playSound(kCancelSound);
 }
 

@@ -29,7 +29,10 @@ Action beckon();
 // For a button with a single picture: it sinks by a point while pressed.
 void sinkWhenPressed(MenuItemSprite& button);
 
-// Fades a hidden notice in, holds it for two seconds and fades it out, with the sound of a refusal.
+// Fades a hidden node in, holds it for two seconds and fades it out.
+void flash(Node& node, float fadeInSeconds, float fadeOutSeconds, int opacity);
+
+// The same for a notice, with the sound of a refusal.
 void flashRefusal(Label& notice, float fadeInSeconds, float fadeOutSeconds);
 
 } // namespace game

@@ -45,13 +45,7 @@ void TapMenuObj::buildCube() {
                            .z = 4,
                            .color = kStatAmber,
                            .shadow = kNoShadow});
-    noticeLabel = addLabel(bar, localText(text::kCubeAlreadyUpgraded),
-                           {.size = 20,
-                            .box = centredIn({600, 100}),
-                            .at = barCentre() + Vec2{0, 10},
-                            .z = 20,
-                            .color = kRowNoticeColor,
-                            .opacity = 0});
+    addNotice(text::kCubeAlreadyUpgraded, 20, 10);
     addUpgradeButton({240, 2}, kCrystalIcon, text::kUpgrade, handler(this, &TapMenuObj::cubeUpgradeCallback));
     updateCube();
 }
@@ -90,7 +84,7 @@ void TapMenuObj::cubeUpgradeCallback() {
     const int cube = menuIndex - 1;
     CubeSlot& slot = userData->cubes[cube];
     if (slot.upgraded != 0) {
-        flashRowNotice(*noticeLabel);
+        flashNotice();
         return;
     }
     if (price > userData->getCrystal())

@@ -83,14 +83,9 @@ void TapMenuObj::buildHero() {
                                .at = {size.width / 2 - 180, size.height + 2},
                                .z = 41,
                                .color = {128, 202, 205}});
-    stateLabel = addLabel(bar, "", {.size = 14, .anchor = kLowerLeft, .at = {72, 28}, .z = 50, .color = kOrange});
-    noticeLabel = addLabel(bar, localText(text::kHammerLevelTooLow),
-                           {.size = 14,
-                            .box = centredIn({600, 100}),
-                            .at = size.centre(),
-                            .z = 20,
-                            .color = kRowNoticeColor,
-                            .opacity = 0});
+    stateLabel =
+        addLabel(bar, "", {.size = 14, .anchor = kLowerLeft, .at = {72, 28}, .z = 50, .color = kOrange, .outline = 2});
+    addNotice(text::kHammerLevelTooLow, 14, 0);
 }
 
 void TapMenuObj::addEquipmentButtons() {

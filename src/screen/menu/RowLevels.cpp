@@ -41,7 +41,7 @@ void TapMenuObj::upgradeCallback() {
     const int step = dataManager->upgradeStep;
     const int hammerLevel = userData->unitLevel[kTapHammerRow];
     if (unit && hammerLevel < saturatingAdd(unit->level, step)) {
-        flashRowNotice(*noticeLabel);
+        flashNotice();
         return;
     }
 

@@ -10,7 +10,6 @@ inline constexpr Color3B kUnaffordableTint{50, 50, 50};
 inline constexpr Color3B kAwaitingTint{120, 120, 120}; // Of a hero or a magic that can be bought but is not yet.
 inline constexpr Color3B kLockedFaceTint{100, 100, 100};
 inline constexpr Color3B kUnlockCaptionColor{255, 100, 0};
-inline constexpr Color3B kRowNoticeColor{255, 132, 0};
 
 inline constexpr std::string_view kFundsIcon = "add_funds.png";
 inline constexpr std::string_view kOrbsIcon = "add_orbs.png";
@@ -31,10 +30,5 @@ void setAffordable(MenuItem& button, Sprite& icon, bool affordable, Color3B dull
 
 // As above, and a button that cannot be used says so in place of its caption.
 void showOffer(MenuItem& button, Sprite& icon, Label& title, bool available, int captionId);
-
-// Shows a row's notice for a moment.
-inline void flashRowNotice(Label& notice) {
-    flashRefusal(notice, 0.3f, 0.3f);
-}
 
 } // namespace game

@@ -14,6 +14,8 @@ namespace game {
 namespace {
 
 constexpr float kFullGaugeScale = 3.9f;
+constexpr Color3B kNoticeColor{255, 132, 0};
+constexpr float kNoticeFade = 0.3f;
 constexpr int kStarCount = 10;
 constexpr float kRowReach = 120; // No part of a row lies further above or below its origin.
 
@@ -83,6 +85,20 @@ void TapMenuObj::addChargeTime(Vec2 at) {
     addSprite(*menuBar, "reBG.png", {.at = at + Vec2{6, 12}, .z = 6});
     timeLabel =
         addLabel(*menuBar, "0.0 sec", {.size = 12, .anchor = kLowerLeft, .at = at, .z = 7, .color = kStatAmber});
+}
+
+// A refusal is written across the row's buttons, on a dark strip that hides their captions.
+void TapMenuObj::addNotice(int textId, float fontSize, float rise) {
+    const Vec2 at = barCentre() + Vec2{0, rise};
+    noticeStrip = addSprite(*menuBar, "blackBG.png", {.at = at, .z = 60, .scale = {6, 0.45f}, .opacity = 0});
+    noticeLabel = addLabel(
+        *menuBar, localText(textId),
+        {.size = fontSize, .box = centredIn({600, 100}), .at = at, .z = 61, .color = kNoticeColor, .opacity = 0});
+}
+
+void TapMenuObj::flashNotice() {
+    flashRefusal(*noticeLabel, kNoticeFade, kNoticeFade);
+    flash(*noticeStrip, kNoticeFade, kNoticeFade, 230);
 }
 
 void TapMenuObj::addStars(float y) {

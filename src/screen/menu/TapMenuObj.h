@@ -158,6 +158,8 @@ private:
     void addGaugeBar();
     void addUpgradeButton(Vec2 at, std::string_view icon, int captionId, MenuCallback callback);
     void addChargeTime(Vec2 at);
+    void addNotice(int textId, float fontSize, float rise);
+    void flashNotice();
     void addStars(float y);
     void showStars();
     void showGauge(float share);
@@ -193,6 +195,7 @@ private:
     BattleMenu* battleMenu;
     BattleScene* battleScene;
     Menu* buttonMenu = nullptr;
+    Sprite* noticeStrip = nullptr;
     std::vector<Sprite*> stars;
     std::optional<Look> shownLook;
     std::optional<int> shownCharge;
