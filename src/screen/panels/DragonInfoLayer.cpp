@@ -36,7 +36,8 @@ std::string repairTimeText(int tenths) {
 
 DragonInfoLayer::DragonInfoLayer(BattleScene& scene) : SlidingPanel(scene) {
     spriteFrames().addSheet("ui/dragon.plist");
-    addLabel(*box, localText(text::kDragons), {.size = 30, .anchor = kLowerLeft, .at = {15, 468}, .z = 6});
+    addLabel(*box, localText(text::kDragons),
+             {.size = 30, .thaiSize = 26, .anchor = kLowerLeft, .at = {15, 468}, .z = 6});
     addButton(*boxMenu, {"btn_close_n.png", "btn_close_s.png"}, handler(this, &DragonInfoLayer::hiddenInfoPop),
               {.at = {220, 225}});
     for (int slot = 0; slot < kDragonCount; ++slot)

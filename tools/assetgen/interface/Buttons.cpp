@@ -9,6 +9,8 @@ namespace {
 
 // Dark enough for prices in gold, orange and sky blue alike.
 constexpr PlateStyle kPriceButton = {.face = rgb(0x182c58), .radius = 8, .gloss = 0.5};
+// Dark enough to carry a blue caption.
+constexpr PlateStyle kNavyButton = {.face = rgb(0x111a33), .radius = 8, .gloss = 0.3};
 constexpr PlateStyle kBlueButton = {.face = kButtonBlue, .radius = 8, .gloss = 1};
 constexpr PlateStyle kRedButton = {.face = rgb(0x861c26), .edge = kGold, .radius = 9, .gloss = 1};
 constexpr PlateStyle kRoundButton = {.face = kSlate, .radius = 25, .rim = 3, .gloss = 0.4};
@@ -133,11 +135,12 @@ void addBlankButtons(Catalog& catalog) {
         [](Canvas& canvas, ButtonState state) { plate(canvas, canvas.bounds(), inState(kPriceButton, state)); }, true);
     addButton(catalog, "btn_long", {600, 56}, claimAllButton, true);
     addButton(catalog, "btn_tap", {120, 52}, tab, true);
-    const std::pair<const char*, Size> studded[] = {
-        {"btn_pop", {148, 52}}, {"btn_optionBar1", {480, 88}}, {"btn_optionBar2", {232, 88}}};
-    for (const auto& [name, size] : studded)
-        addButton(catalog, name, size,
-                  [](Canvas& canvas, ButtonState state) { studdedButton(canvas, inState(kBlueButton, state)); });
+    const auto studded = [](PlateStyle style) {
+        return [style](Canvas& canvas, ButtonState state) { studdedButton(canvas, inState(style, state)); };
+    };
+    addButton(catalog, "btn_pop", {148, 52}, studded(kBlueButton));
+    addButton(catalog, "btn_optionBar1", {480, 88}, studded(kNavyButton));
+    addButton(catalog, "btn_optionBar2", {232, 88}, studded(kNavyButton));
     addFrame(catalog, "btn_exit_n", {140, 46}, [](Canvas& canvas) { plate(canvas, canvas.bounds(), kRedButton); });
     addButton(catalog, "btn_inven", {60, 54}, equipmentSlot);
     addFrame(catalog, "btn_inven2_n", {64, 56}, [](Canvas& canvas) { equipmentSlot(canvas, ButtonState::Normal); });
