@@ -2,6 +2,7 @@
 
 #include "drive/Dump.h"
 #include "drive/PlayerFields.h"
+#include "drive/Recovery.h"
 #include "drive/Survey.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/input/EventDispatcher.h"
@@ -66,6 +67,8 @@ void Script::execute(Words words) {
         {"up", &Script::fingerUp},
         {"repeat", &Script::repeat},
         {"include", &Script::include},
+        {"monkey", &Script::playMonkey},
+        {"recover", &Script::recover},
         {"expect", &Script::expect},
         {"until", &Script::until},
         {"tap-until", &Script::tapUntil},
@@ -150,6 +153,18 @@ void Script::repeat(Words& words) {
 
 void Script::include(Words& words) {
     runFile(folder / words.take());
+}
+
+void Script::playMonkey(Words& words) {
+    const double seconds = words.takeSeconds();
+    const bool reports = !words.empty() && words.peek() == "report";
+    monkey.play(seconds);
+    if (reports)
+        fmt::print("{}: {}\n", words.take(), monkey.report());
+}
+
+void Script::recover(Words& /*words*/) {
+    drive::recover(session);
 }
 
 void Script::expect(Words& words) {

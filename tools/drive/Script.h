@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Conditions.h"
+#include "drive/Monkey.h"
 #include "drive/Session.h"
 
 #include <iosfwd>
@@ -35,6 +36,8 @@ private:
     void fingerUp(Words& words);
     void repeat(Words& words);
     void include(Words& words);
+    void playMonkey(Words& words);
+    void recover(Words& words);
 
     void expect(Words& words);
     void until(Words& words);
@@ -52,6 +55,7 @@ private:
     Session& session;
     bool strict;
     Memory memory;
+    Monkey monkey{session};
     std::filesystem::path folder; // Of the script that is running.
 };
 

@@ -16,6 +16,29 @@ void walk(Node& node, Hidden hidden, const std::function<void(Node&)>& visit) {
         walk(*child.node, hidden, visit);
 }
 
+} // namespace
+
+void forEachNode(Hidden hidden, const std::function<void(Node&)>& visit) {
+    walk(*director().getLatestScene(), hidden, visit);
+}
+
+BattleScene* findBattle() {
+    for (const ChildList::Entry& layer : director().getLatestScene()->childrenInDrawOrder()) {
+        if (auto* battle = dynamic_cast<BattleScene*>(layer.node))
+            return battle;
+    }
+    return nullptr;
+}
+
+BattleBoard* findBoard() {
+    const BattleScene* battle = findBattle();
+    return battle ? battle->board : nullptr;
+}
+
+bool isOnScreen(const Node& node) {
+    return Rect{{}, director().getDesignSize()}.contains(node.centreOnScreen());
+}
+
 bool hasCaption(const MenuItem& item, std::string_view text) {
     return std::ranges::any_of(item.childrenInDrawOrder(), [&](const ChildList::Entry& child) {
         const auto* label = dynamic_cast<const TextNode*>(child.node);
@@ -23,31 +46,27 @@ bool hasCaption(const MenuItem& item, std::string_view text) {
     });
 }
 
-} // namespace
-
-void forEachNode(Hidden hidden, const std::function<void(Node&)>& visit) {
-    walk(*director().getLatestScene(), hidden, visit);
+bool isTouchBlocker(const MenuItem* item) {
+    return item->imageName() == "blackBG.png";
 }
 
-BattleBoard* findBoard() {
-    for (const ChildList::Entry& layer : director().getLatestScene()->childrenInDrawOrder()) {
-        for (const ChildList::Entry& child : layer.node->childrenInDrawOrder()) {
-            if (auto* board = dynamic_cast<BattleBoard*>(child.node))
-                return board;
-        }
-    }
-    return nullptr;
+std::vector<MenuItem*> buttonsOnScreen() {
+    std::vector<MenuItem*> buttons = shownNodes<MenuItem>();
+    std::erase_if(buttons, [](const MenuItem* item) { return !item->isEnabled() || !isOnScreen(*item); });
+    return buttons;
 }
 
-bool isOnScreen(const Node& node) {
-    return Rect{{}, director().getDesignSize()}.contains(node.centreOnScreen());
+std::vector<MenuItem*> exposedButtons() {
+    std::vector<MenuItem*> buttons = buttonsOnScreen();
+    if (const auto top = std::find_if(buttons.rbegin(), buttons.rend(), isTouchBlocker); top != buttons.rend())
+        buttons.erase(buttons.begin(), std::prev(top.base()));
+    return buttons;
 }
 
 std::vector<MenuItem*> findButtons(std::string_view imageOrCaption) {
-    std::vector<MenuItem*> buttons = shownNodes<MenuItem>();
+    std::vector<MenuItem*> buttons = buttonsOnScreen();
     std::erase_if(buttons, [&](const MenuItem* item) {
-        return !item->isEnabled() || !isOnScreen(*item) ||
-               (item->imageName() != imageOrCaption && !hasCaption(*item, imageOrCaption));
+        return item->imageName() != imageOrCaption && !hasCaption(*item, imageOrCaption);
     });
     std::ranges::stable_sort(buttons, {}, [](const MenuItem* item) {
         const Vec2 centre = item->centreOnScreen();

@@ -3,6 +3,7 @@
 #include "battle/BattleBoard.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/text/TextNode.h"
+#include "screen/BattleScene.h"
 
 // What is in the latest scene, which during a fade is the incoming one.
 namespace drive {
@@ -26,9 +27,18 @@ std::vector<Kind*> shownNodes() {
 }
 
 // Null outside the battle.
+BattleScene* findBattle();
 BattleBoard* findBoard();
 
 bool isOnScreen(const Node& node);
+bool hasCaption(const MenuItem& item, std::string_view text);
+
+// The dark button behind a window, a panel or a tutorial step.
+bool isTouchBlocker(const MenuItem* item);
+
+// The enabled ones, in the order they are drawn; and of those, the topmost touch blocker and what lies over it.
+std::vector<MenuItem*> buttonsOnScreen();
+std::vector<MenuItem*> exposedButtons();
 
 // The enabled buttons on screen that show this picture, or carry a label that contains this text, from the top of the
 // screen down and then from left to right.

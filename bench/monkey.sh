@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Lets the monkey loose on the five saves and three screen shapes in turn, and ends each run with `recover`.
+# Usage: bench/monkey.sh [FIRST_SEED [LAST_SEED [SECONDS]]]
+# PRESET=release is many times faster than the sanitizers, for a wider search. JOBS is the number of runs at once.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+first=${1:-1}
+last=${2:-${1:-50}}
+preset=${PRESET:-sanitize}
+jobs=${JOBS:-4}
+export seconds=${3:-600}
+export driver=build/$preset/bin/bramblemoor-drive
+
+play() {
+    local saves=(new mid-game late dungeon-open past-1000) sizes=(720x1280 640x960 768x1024)
+    local seed=$1 output verdict=ok
+    local save=${saves[seed % 5]} size=${sizes[seed % 3]}
+    output=$(printf '%s\n' "include tests/play/steps/save-$save.play" "monkey $seconds report" recover |
+        "$driver" --strict --seed "$seed" --size "$size" - 2>&1) || verdict=FAILED
+    echo "$verdict seed $seed, $save, $size: ${output#report: }"
+    [[ $verdict == ok ]]
+}
+export -f play
+
+# The sanitizer build borrows the release build's assets.
+for each in release "$preset"; do
+    [[ -d build/$each ]] || cmake --preset "$each" --log-level=WARNING
+done
+cmake --build --preset release --target assets --parallel "$jobs"
+cmake --build --preset "$preset" --target bramblemoor-drive --parallel "$jobs"
+
+if seq "$first" "$last" | xargs -P "$jobs" -n 1 bash -c 'play "$1"' play; then
+    echo "All $((last - first + 1)) runs held."
+else
+    echo "Some runs failed. Repeat one with: bench/monkey.sh SEED SEED $seconds" >&2
+    exit 1
+fi

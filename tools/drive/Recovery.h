@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+// The way back to the battle from anywhere in the game, by touches and the back key alone.
+namespace drive {
+
+class Session;
+
+// The battle is on screen and runs, with no window, panel or tutorial step over it.
+bool isBattleInHand();
+
+// Closes whatever is open, ends a pause and passes the title and the prologue. It takes nothing that is offered but
+// the dungeon's reward. Throws std::runtime_error when that does not lead to the battle.
+void returnToBattle(Session& session, const std::function<void()>& afterEachStep = {});
+
+// As above, and then taps the monsters, to show that the battle gets on. Throws when it does not.
+void recover(Session& session);
+
+} // namespace drive
