@@ -17,18 +17,19 @@ namespace {
 constexpr int kFingerCount = 3;
 constexpr double kLongestEmptyField = 15;
 
-// How much each picture draws the monkey. The buttons that show it share its appeal, so a list of thirty rows does not
-// crowd out the rest. What leads away from the battle has little.
+// How much a picture draws the monkey, by the start of its name. The buttons that show it share its appeal, so a long
+// list does not crowd out the rest. What leads away from the battle has little.
 constexpr int kUsualAppeal = 1000;
-constexpr std::array<std::pair<std::string_view, int>, 15> kAppeals{{
+constexpr std::array<std::pair<std::string_view, int>, 16> kAppeals{{
     {"btn_normal_n.png", 8000},
     {"btn_enterDungeon_n.png", 4000},
+    {"btn_language_n.png", 4000},
     {"btn_optionBar1_n.png", 3000},
     {"btn_tap_n.png", 2000},
     {"btn_inven_n.png", 300},
     {"btn_info_n.png", 120},
     {"magic_", 120},
-    {"btn_dragon", 150},
+    {"state_dragon_n.png", 150},
     {"btn_menu_down_n.png", 200},
     {"btn_setting_n.png", 120},
     {"btn_pause_n.png", 120},
