@@ -4,5 +4,5 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 
 "$root/scripts/setup.sh" play
-cmake --build "$root/build/release" --target bramblemoor
+cmake --build "$root/build/release" --target bramblemoor bramblemoor-timeserver
 exec "$root/build/release/bin/bramblemoor" "$@"

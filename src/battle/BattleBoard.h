@@ -284,6 +284,7 @@ private:
 
     void spawnEnemy(int kind, Vec2 place);
     void addBossPanels();
+    void preloadNextWave();
     void advanceWave(Vec2 lastEnemyPlace);
     void startNextWave();
     void placeOnField(const Handle<Unit>& unit);

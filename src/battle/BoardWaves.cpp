@@ -33,6 +33,10 @@ Strength strengthOf(int kind, const StageInfo& row, const UserData& player) {
             row.att + kAttackPerCycle * player.stageCycle};
 }
 
+int waveReplayedAfter(int wave) {
+    return wave % (kBossWave - 1) + 1;
+}
+
 bool rollsBox(int cubeLevel) {
     return randomInt(0, 80) < saturate(static_cast<float>(cubeLevel) * 0.1f * 40 + 10);
 }
@@ -55,6 +59,24 @@ void BattleBoard::addBossMonster() {
     }
     addBossPanels();
     movingEnemyMidPoint();
+    preloadNextWave();
+}
+
+// Two new monsters are more than one frame has time to decode, so each is fetched ahead in a frame of its own.
+void BattleBoard::preloadNextWave() {
+    if (dataManager->dungeonMode)
+        return;
+    const bool isReplay = battleScene->isBossSkipped;
+    const bool isNewStage = userData->wave == kBossWave && !isReplay;
+    const int wave = isReplay ? waveReplayedAfter(battleScene->farmStage) : userData->wave % kBossWave + 1;
+    const StageInfo& next = dataManager->getStageInfo(saturatingAdd(userData->stage, isNewStage ? 1 : 0), wave);
+    const auto preload = [](int kind) {
+        return call([kind] {
+            if (isEnemyKind(kind))
+                UnitAnimations::addSpriteFramePlist(kind, false);
+        });
+    };
+    runAction(sequence(delay(0.05f), preload(next.monsterIndex1), delay(0.05f), preload(next.monsterIndex2)));
 }
 
 // A hole in the stage table gives a goblin that falls to any blow, rather than a wave that cannot end.
@@ -115,7 +137,7 @@ void BattleBoard::removeBossUnit(Unit* enemy, bool forced) {
         return;
 
     if (!inDungeon && battleScene->isBossSkipped)
-        battleScene->farmStage = battleScene->farmStage % (kBossWave - 1) + 1;
+        battleScene->farmStage = waveReplayedAfter(battleScene->farmStage);
     else if (!inDungeon && !forced)
         advanceWave(enemy->getPosition());
     startNextWave();

@@ -17,6 +17,10 @@ constexpr int kFirstDownFrame = 9;
 constexpr int kFirstUpFrame = 25;
 constexpr int kFullLength = 8;
 
+std::string sheetNameOf(int kind) {
+    return fmt::format("{}_{}", isEnemyKind(kind) ? "monster" : "unit", unitClass(kind).assetKey);
+}
+
 std::string skillAction(int sheet) {
     return fmt::format("skl{}", sheet);
 }
@@ -32,16 +36,18 @@ Handle<UnitAnimations> UnitAnimations::of(int kind, bool simple) {
     return set;
 }
 
-UnitAnimations::UnitAnimations(int kind, bool simple)
-    : sheetName(fmt::format("{}_{}", isEnemyKind(kind) ? "monster" : "unit", unitClass(kind).assetKey)) {
+void UnitAnimations::addSpriteFramePlist(int kind, bool simple) {
+    spriteFrames().addSheet(simple ? std::string(kSimpleUnitSheet) : fmt::format("unit/{}.plist", sheetNameOf(kind)));
+}
+
+UnitAnimations::UnitAnimations(int kind, bool simple) : sheetName(sheetNameOf(kind)) {
+    addSpriteFramePlist(kind, simple);
     if (simple) {
-        spriteFrames().addSheet(kSimpleUnitSheet);
         idle.down = Animation::fromFrames(fmt::format("simple_{}_idl_%02d.png", sheetName), kFirstDownFrame,
                                           kFirstDownFrame + kFullLength - 1, 2 * kUnitFrameDelay);
         standAnim = Animation::fromFrame(fmt::format("simple_{}_std_09.png", sheetName), kUnitFrameDelay);
         return;
     }
-    spriteFrames().addSheet(fmt::format("unit/{}.plist", sheetName));
     setInitActionAnimations(kind);
     setInitSkillAnimations(kind);
 }

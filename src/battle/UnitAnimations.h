@@ -28,6 +28,7 @@ class UnitAnimations : public Ref {
 public:
     // Units of a kind share one set for as long as any of them exists. A simple set only idles, facing down.
     static Handle<UnitAnimations> of(int kind, bool simple);
+    static void addSpriteFramePlist(int kind, bool simple);
 
     UnitAnimations(int kind, bool simple);
 

@@ -8,8 +8,8 @@
 #include "platform/DesktopWindow.h"
 #include "platform/FrameSize.h"
 #include "platform/FreeTypeFonts.h"
+#include "platform/PngDecoder.h"
 #include "platform/SdlAudio.h"
-#include "platform/SdlImageDecoder.h"
 #include "state/GameConfig.h"
 #include "timeserver/TimeServer.h"
 
@@ -52,7 +52,7 @@ void play(const Options& options, engine::Log& log) {
     platform::DesktopDevice device;
     platform::DesktopJava java(device);
     platform::FreeTypeFonts fonts;
-    platform::SdlImageDecoder images;
+    platform::PngDecoder images;
     platform::CurlHttpClient http;
     const engine::Engine running({audio, device, window, files, fonts, http, images, java, log});
 

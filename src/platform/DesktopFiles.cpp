@@ -92,9 +92,8 @@ FileContent DesktopFiles::read(const std::string& path) {
 }
 
 FileOutcome DesktopFiles::replace(const std::string& path, std::string_view bytes) {
-    const fs::path folder = fs::path(path).parent_path();
     std::error_code error;
-    fs::create_directories(folder, error);
+    fs::create_directories(fs::path(path).parent_path(), error);
     if (error)
         return {false, error.message()};
 
@@ -107,8 +106,6 @@ FileOutcome DesktopFiles::replace(const std::string& path, std::string_view byte
         ::unlink(temporary.c_str());
         return failure;
     }
-    // The new file is in place either way; this only hurries the rename onto the disk.
-    Descriptor(folder, O_RDONLY | O_DIRECTORY).flush();
     return {};
 }
 

@@ -1,4 +1,3 @@
-#include "engine/host/Images.h"
 #include "engine/menu/Menu.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/text/Label.h"
@@ -25,10 +24,13 @@ class Pixels : public support::EngineTest {
 protected:
     // 40 x 40, with a left half and a right half.
     static Handle<Texture> halves(Rgba left, Rgba right, PixelFormat format = PixelFormat::RGBA8888) {
-        std::vector<Rgba> pixels(1600);
-        for (std::size_t i = 0; i < pixels.size(); ++i)
-            pixels[i] = i % 40 < 20 ? left : right;
-        return make<Texture>(ImageView{40, 40, 160, pixels.front().data()}, format);
+        std::vector<std::uint8_t> row;
+        for (int x = 0; x < 40; ++x)
+            std::ranges::copy(x < 20 ? left : right, std::back_inserter(row));
+        Handle<Texture> texture = make<Texture>(40, 40, format);
+        for (int y = 0; y < 40; ++y)
+            texture->addRow(row);
+        return texture;
     }
 
     static Sprite* paint(Node& parent, const Handle<Texture>& texture, const Placement& placement) {

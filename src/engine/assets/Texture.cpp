@@ -1,10 +1,11 @@
 #include "engine/assets/Texture.h"
 
-#include "engine/host/Images.h"
+#include "engine/core/Color.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace engine {
 
@@ -12,63 +13,67 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "pixels are packed into words with red lowest");
 
-// Sheets are converted between waves, so the four channels of a pixel are worked on together, 16 bits to each.
-using Channels = std::uint64_t;
-constexpr Channels kOnes = 0x0001000100010001;
-constexpr Channels kLowBytes = kOnes * 0xff;
-
-constexpr Channels dividedBy255(Channels value) {
-    return ((value + kOnes + ((value >> 8) & kLowBytes)) >> 8) & kLowBytes;
+std::uint32_t packed8888(const std::uint8_t* pixel) {
+    const auto channel = [&](int index) { return std::uint32_t{Tint::times(pixel[index], pixel[3])} << (8 * index); };
+    return channel(0) | channel(1) | channel(2) | std::uint32_t{pixel[3]} << 24;
 }
 
-Channels premultiplied(const std::uint8_t* pixel) {
-    const Channels straight = Channels{pixel[0]} | Channels{pixel[1]} << 16 | Channels{pixel[2]} << 32 | 0xffULL << 48;
-    return dividedBy255(straight * pixel[3] + kOnes * 127);
-}
-
-std::uint32_t packed8888(Channels value) {
-    return static_cast<std::uint32_t>((value & 0xff) | (value >> 8 & 0xff00) | (value >> 16 & 0xff0000) |
-                                      (value >> 24 & 0xff000000));
-}
+// Sheets are converted between waves, so it is done eight pixels at a time, in the compiler's portable vectors.
+constexpr std::size_t kLanes = 8;
+using Lanes = std::uint16_t __attribute__((vector_size(kLanes * sizeof(std::uint16_t))));
 
 // An ordered dither. One threshold serves all four channels, so no colour ends up brighter than its alpha allows.
-constexpr std::array<std::array<std::uint8_t, 4>, 4> kThresholds{
-    {{8, 136, 40, 168}, {200, 72, 232, 104}, {56, 184, 24, 152}, {248, 120, 216, 88}}};
+constexpr Lanes kThresholds[] = {{8, 136, 40, 168, 8, 136, 40, 168},
+                                 {200, 72, 232, 104, 200, 72, 232, 104},
+                                 {56, 184, 24, 152, 56, 184, 24, 152},
+                                 {248, 120, 216, 88, 248, 120, 216, 88}};
 
-std::uint16_t packed4444(Channels value, unsigned threshold) {
-    const Channels levels = dividedBy255(value * 15 + kOnes * threshold);
-    return static_cast<std::uint16_t>(levels << 12 | levels >> 8 | levels >> 28 | levels >> 48);
+Lanes dividedBy255(Lanes value) {
+    return (value + 1 + (value >> 8)) >> 8;
 }
 
-template <class Pixel, class Pack>
-std::vector<Pixel> converted(const ImageView& image, Pack pack) {
-    std::vector<Pixel> pixels(static_cast<std::size_t>(image.width) * image.height);
-    Pixel* out = pixels.data();
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* in = image.pixels + static_cast<std::ptrdiff_t>(y) * image.bytesPerRow;
-        for (int x = 0; x < image.width; ++x, in += 4, ++out) {
-            if (in[3] != 0)
-                *out = pack(premultiplied(in), x, y);
-        }
-    }
-    return pixels;
+inline void pack4444(const std::uint8_t* pixels, std::size_t count, Lanes thresholds, std::uint16_t* packed) {
+    std::array<Lanes, 2> halves{};
+    std::memcpy(halves.data(), pixels, count * 4);
+    const Lanes redGreen = __builtin_shufflevector(halves[0], halves[1], 0, 2, 4, 6, 8, 10, 12, 14);
+    const Lanes blueAlpha = __builtin_shufflevector(halves[0], halves[1], 1, 3, 5, 7, 9, 11, 13, 15);
+    const Lanes alpha = blueAlpha >> 8;
+
+    const auto dithered = [&](Lanes value) { return dividedBy255(value * 15 + thresholds); };
+    const auto level = [&](Lanes colour) { return dithered(dividedBy255(colour * alpha + 127)); };
+    const Lanes result =
+        level(redGreen & 0xff) << 12 | level(redGreen >> 8) << 8 | level(blueAlpha & 0xff) << 4 | dithered(alpha);
+    std::memcpy(packed, &result, count * sizeof(std::uint16_t));
 }
 
 } // namespace
 
-Texture::Texture(const ImageView& image, PixelFormat pixelFormat)
-    : columns(image.width), rows(image.height), rowsInUse(image.height), storedFormat(pixelFormat) {
-    if (storedFormat == PixelFormat::RGBA4444) {
-        shortPixels = converted<std::uint16_t>(
-            image, [](Channels value, int x, int y) { return packed4444(value, kThresholds[y & 3][x & 3]); });
-    } else {
-        fullPixels = converted<std::uint32_t>(image, [](Channels value, int, int) { return packed8888(value); });
-    }
+Texture::Texture(int pixelsWide, int pixelsHigh, PixelFormat pixelFormat)
+    : columns(pixelsWide), rows(pixelsHigh), storedFormat(pixelFormat) {
+    const std::size_t count = static_cast<std::size_t>(columns) * rows;
+    if (storedFormat == PixelFormat::RGBA4444)
+        shortPixels.resize(count);
+    else
+        fullPixels.resize(count);
 }
 
-Texture::Texture(int pixelsWide, int pixelsHigh)
-    : columns(pixelsWide), rows(pixelsHigh), rowsInUse(0), storedFormat(PixelFormat::RGBA8888),
-      fullPixels(static_cast<std::size_t>(pixelsWide) * pixelsHigh) {}
+void Texture::addRow(PixelRow pixels) {
+    const auto width = static_cast<std::size_t>(columns);
+    const std::size_t first = width * rowsInUse;
+    if (storedFormat == PixelFormat::RGBA4444) {
+        const Lanes thresholds = kThresholds[rowsInUse % std::ssize(kThresholds)];
+        const std::size_t whole = width - width % kLanes;
+        for (std::size_t x = 0; x < whole; x += kLanes)
+            pack4444(&pixels[x * 4], kLanes, thresholds, &shortPixels[first + x]);
+        if (whole < width)
+            pack4444(&pixels[whole * 4], width - whole, thresholds, &shortPixels[first + whole]);
+    } else {
+        for (std::size_t x = 0; x < width; ++x)
+            fullPixels[first + x] = packed8888(&pixels[x * 4]);
+    }
+    ++rowsInUse;
+    ++changes;
+}
 
 const void* Texture::row(int y) const {
     const std::size_t first = static_cast<std::size_t>(y) * columns;

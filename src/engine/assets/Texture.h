@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/host/Images.h"
 
 #include <cstdint>
 #include <span>
@@ -9,17 +10,13 @@
 
 namespace engine {
 
-struct ImageView;
-
 enum class PixelFormat { RGBA8888, RGBA4444 };
 
 // Pixels with premultiplied alpha, top row first. A renderer keeps its own copy and follows revision().
 class Texture : public Ref {
 public:
-    Texture(const ImageView& image, PixelFormat pixelFormat);
-
-    // A transparent texture, to be filled with paintCoverage().
-    Texture(int pixelsWide, int pixelsHigh);
+    // Transparent at first.
+    Texture(int pixelsWide, int pixelsHigh, PixelFormat pixelFormat = PixelFormat::RGBA8888);
 
     int width() const { return columns; }
     int height() const { return rows; }
@@ -27,7 +24,10 @@ public:
     PixelFormat format() const { return storedFormat; }
     const void* row(int y) const;
 
-    // Paints white with the given coverage. Only for a texture that began transparent.
+    // Fills the next row of an image.
+    void addRow(PixelRow pixels);
+
+    // Paints white with the given coverage. Only for the 32-bit format.
     void paintCoverage(int left, int top, int areaWidth, std::span<const std::uint8_t> coverage);
     unsigned revision() const { return changes; }
 
@@ -37,7 +37,7 @@ public:
 private:
     int columns;
     int rows;
-    int rowsInUse;
+    int rowsInUse = 0;
     PixelFormat storedFormat;
     unsigned changes = 0;
     std::vector<std::uint16_t> shortPixels;

@@ -18,14 +18,16 @@ Handle<SpriteFrame> wholeFrame(std::string_view name, const Handle<Texture>& tex
 Handle<Texture> chequer() {
     constexpr int kSide = 32;
     constexpr int kSquare = 8;
-    std::vector<std::uint8_t> pixels;
+    Handle<Texture> texture = make<Texture>(kSide, kSide);
     for (int y = 0; y < kSide; ++y) {
+        std::vector<std::uint8_t> row;
         for (int x = 0; x < kSide; ++x) {
             const std::uint8_t magenta = (x / kSquare + y / kSquare) % 2 == 0 ? 255 : 0;
-            pixels.insert(pixels.end(), {magenta, 0, magenta, 255});
+            row.insert(row.end(), {magenta, 0, magenta, 255});
         }
+        texture->addRow(row);
     }
-    return make<Texture>(ImageView{kSide, kSide, kSide * 4, pixels.data()}, PixelFormat::RGBA8888);
+    return texture;
 }
 
 } // namespace
@@ -42,11 +44,14 @@ Handle<SpriteFrame> TextureCache::image(std::string_view file) {
 
 Handle<Texture> TextureCache::decode(std::string_view file) const {
     Handle<Texture> texture;
-    if (const std::optional<std::string> bytes = files().readAsset(file))
-        host().images.decode(*bytes, [&](const ImageView& view) { texture = make<Texture>(view, format); });
-    if (!texture)
-        reportMissing(file);
-    return texture;
+    const ImageDecoder::Receiver receiver{
+        .begin = [&](int width, int height) { texture = make<Texture>(width, height, format); },
+        .addRow = [&](PixelRow row) { texture->addRow(row); }};
+    const std::optional<std::string> bytes = files().readAsset(file);
+    if (bytes && host().images.decode(*bytes, receiver))
+        return texture;
+    reportMissing(file);
+    return nullptr;
 }
 
 Handle<SpriteFrame> TextureCache::marker() {
@@ -57,8 +62,10 @@ Handle<SpriteFrame> TextureCache::marker() {
 
 Texture* TextureCache::white() {
     constexpr std::array<std::uint8_t, 4> kPixel{255, 255, 255, 255};
-    if (!whitePixel)
-        whitePixel = make<Texture>(ImageView{1, 1, 4, kPixel.data()}, PixelFormat::RGBA8888);
+    if (!whitePixel) {
+        whitePixel = make<Texture>(1, 1);
+        whitePixel->addRow(kPixel);
+    }
     return whitePixel;
 }
 

@@ -2,24 +2,26 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace engine {
 
-// Borrowed rows of red, green, blue and straight alpha bytes, top row first.
-struct ImageView {
-    int width = 0;
-    int height = 0;
-    int bytesPerRow = 0;
-    const std::uint8_t* pixels = nullptr;
-};
+// Red, green, blue and straight alpha bytes.
+using PixelRow = std::span<const std::uint8_t>;
 
 class ImageDecoder {
 public:
+    // Takes an image a row at a time, top row first, so that a sheet never lies in memory twice.
+    struct Receiver {
+        std::function<void(int width, int height)> begin;
+        std::function<void(PixelRow row)> addRow;
+    };
+
     virtual ~ImageDecoder() = default;
 
-    // Shows the pixels of an image file to `use`. False, without calling it, when the bytes are no image.
-    virtual bool decode(std::string_view bytes, const std::function<void(const ImageView&)>& use) = 0;
+    // False when the bytes are not a whole image.
+    virtual bool decode(std::string_view bytes, const Receiver& receiver) = 0;
 };
 
 } // namespace engine

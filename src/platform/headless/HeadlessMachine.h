@@ -4,7 +4,7 @@
 #include "engine/host/Host.h"
 #include "platform/DesktopFiles.h"
 #include "platform/FreeTypeFonts.h"
-#include "platform/SdlImageDecoder.h"
+#include "platform/PngDecoder.h"
 #include "platform/headless/Recorders.h"
 
 namespace platform {
@@ -31,7 +31,7 @@ private:
     }
 
     FreeTypeFonts fonts;
-    SdlImageDecoder images;
+    PngDecoder images;
 };
 
 } // namespace platform
