@@ -71,6 +71,7 @@ void relabelMenu(BattleMenu& menu) {
     swapFont(menu.hammerObj->upgradeTitleLabel);
     relabel(menu.rewardAllObj->upgradeTitleLabel, text::kClaimAll);
     relabel(menu.crystalObj->statLabel1, text::kCrystalBarHint);
+    swapFont(menu.crystalObj->statLabel1, 13, 12);
     relabel(menu.crystalObj->upgradeTitleLabel, text::kRebirth);
 
     // The log's lines cannot be translated, and would come back with the next message if only the labels were emptied.
