@@ -1,6 +1,7 @@
 #include "platform/GlWindow.h"
 
 #include "engine/core/Saturate.h"
+#include "platform/HushedLibraries.h"
 
 #include <SDL.h>
 #include <stdexcept>
@@ -29,6 +30,7 @@ VideoSystem::VideoSystem(Kind kind) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    const HushedLibraries hushed;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
     if (fellBackToNoScreen()) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Saturate.h"
 #include "engine/host/Log.h"
+#include "platform/HushedLibraries.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -18,6 +19,11 @@ constexpr int kVoices = 32;
 constexpr int kEveryVoice = -1;
 constexpr int kForever = -1;
 
+bool openDevice() {
+    const HushedLibraries hushed;
+    return Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+}
+
 int mixerVolume(float volume) {
     return engine::saturate(volume * MIX_MAX_VOLUME + 0.5f);
 }
@@ -28,8 +34,7 @@ SDL_RWops* streamOf(const std::string& bytes) {
 
 } // namespace
 
-SdlAudio::SdlAudio(engine::Files& assets)
-    : files(assets), open(Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
+SdlAudio::SdlAudio(engine::Files& assets) : files(assets), open(openDevice()) {
     if (open)
         Mix_AllocateChannels(kVoices);
 }

@@ -72,7 +72,9 @@ void digitMap(Canvas& canvas) {
 
 void addStatusPlates(Catalog& catalog) {
     addFrame(catalog, "state_baseBG", {220, 50}, [](Canvas& canvas) {
-        canvas.wash(linear({180, 0}, {220, 0}, {{0, kSlateDeep.alpha(0.9)}, {1, kSlateDeep.alpha(0)}}));
+        // It is shown stretched, and so would its dither be; a 16-bit texture holds this shade exactly.
+        const auto shade = rgb(0x141427);
+        canvas.wash(linear({180, 0}, {220, 0}, {{0, shade.alpha(13.0 / 15)}, {1, shade.alpha(0)}}));
     });
     addFrame(catalog, "icon_vip", {44, 40}, [](Canvas& canvas) { stamp(canvas, motif::crown, {22, 20}, 42); });
     addFrame(catalog, "state_blessBG", kStatusSize, [](Canvas& canvas) { statusPlate(canvas, ButtonState::Normal); });
