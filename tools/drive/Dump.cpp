@@ -7,8 +7,10 @@
 
 #include <charconv>
 #include <fmt/core.h>
+#include <fstream>
 #include <rapidjson/document.h>
 #include <rapidjson/writer.h>
+#include <unistd.h>
 
 namespace drive {
 
@@ -175,7 +177,7 @@ struct Section {
     void (*write)(Json&, Session&);
 };
 
-constexpr std::array<Section, 18> kSections{{
+constexpr std::array<Section, 19> kSections{{
     {"scene", [](Json& json, Session& session) { json.write(session.sceneName()); }},
     {"time", [](Json& json, Session& session) { json.write(session.time()); }},
     {"nodes", [](Json& json, Session&) { json.write(Node::liveCount()); }},
@@ -183,6 +185,7 @@ constexpr std::array<Section, 18> kSections{{
     {"paused", [](Json& json, Session&) { json.write(director().isPaused()); }},
     {"fading", [](Json& json, Session&) { json.write(director().isChangingScene()); }},
     {"dungeon", [](Json& json, Session&) { json.write(DataManager::getInstance()->dungeonMode); }},
+    {"bossSkipped", [](Json& json, Session&) { json.write(findBattle() && findBattle()->isBossSkipped); }},
     {"language", [](Json& json, Session&) { json.write(DataManager::getInstance()->localType); }},
     {"player", writePlayer},
     {"labels", writeLabels},
@@ -195,6 +198,14 @@ constexpr std::array<Section, 18> kSections{{
     {"links", [](Json& json, Session& session) { json.write(session.machine().device.openedUrls); }},
     {"hostCalls", writeHostCalls},
 }};
+
+double residentMegabytes() {
+    std::ifstream pages("/proc/self/statm");
+    double total = 0;
+    double resident = 0;
+    pages >> total >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
 
 // Null where there is no such member or element.
 const rapidjson::Value* stepInto(const rapidjson::Value& value, std::string_view step) {
@@ -223,6 +234,10 @@ std::string dump(Session& session) {
 }
 
 std::string lookUp(Session& session, std::string_view path) {
+    // It differs from run to run, so the dump leaves it out.
+    if (path == "memory")
+        return fmt::format("{:.1f}", residentMegabytes());
+
     const std::string_view name = takePathStep(path);
     const auto* section = std::ranges::find(kSections, name, &Section::name);
     if (section == kSections.end())

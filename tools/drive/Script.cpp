@@ -61,6 +61,7 @@ void Script::execute(Words words) {
         {"foreground", &Script::foreground},
         {"shot", &Script::shot},
         {"dump", &Script::dumpAll},
+        {"autoplay", &Script::autoplay},
         {"press", &Script::press},
         {"down", &Script::fingerDown},
         {"move", &Script::fingerMove},
@@ -119,6 +120,10 @@ void Script::shot(Words& words) {
 void Script::dumpAll(Words& /*words*/) {
     fmt::print("{}\n", dump(session));
     std::fflush(stdout);
+}
+
+void Script::autoplay(Words& words) {
+    autoplayer.play(words.takeSeconds());
 }
 
 void Script::press(Words& words) {

@@ -3,6 +3,7 @@
 #include "drive/Conditions.h"
 #include "drive/Monkey.h"
 #include "drive/Session.h"
+#include "drive/autoplay/Autoplayer.h"
 
 #include <iosfwd>
 
@@ -29,6 +30,7 @@ private:
     void foreground(Words& words);
     void shot(Words& words);
     void dumpAll(Words& words);
+    void autoplay(Words& words);
 
     void press(Words& words);
     void fingerDown(Words& words);
@@ -56,6 +58,7 @@ private:
     bool strict;
     Memory memory;
     Monkey monkey{session};
+    autoplay::Autoplayer autoplayer{session};
     std::filesystem::path folder; // Of the script that is running.
 };
 

@@ -63,6 +63,11 @@ std::vector<MenuItem*> exposedButtons() {
     return buttons;
 }
 
+bool isInside(const Node& node, const Node& ancestor) {
+    const Node* parent = node.getParent();
+    return parent && (parent == &ancestor || isInside(*parent, ancestor));
+}
+
 std::vector<MenuItem*> findButtons(std::string_view imageOrCaption) {
     std::vector<MenuItem*> buttons = buttonsOnScreen();
     std::erase_if(buttons, [&](const MenuItem* item) {

@@ -39,6 +39,7 @@ bool isTouchBlocker(const MenuItem* item);
 // The enabled ones, in the order they are drawn; and of those, the topmost touch blocker and what lies over it.
 std::vector<MenuItem*> buttonsOnScreen();
 std::vector<MenuItem*> exposedButtons();
+bool isInside(const Node& node, const Node& ancestor);
 
 // The enabled buttons on screen that show this picture, or carry a label that contains this text, from the top of the
 // screen down and then from left to right.
