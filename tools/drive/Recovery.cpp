@@ -2,7 +2,6 @@
 
 #include "drive/Session.h"
 #include "drive/Survey.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "state/TextIds.h"
 
@@ -45,7 +44,7 @@ void stepTowardBattle(Session& session) {
     if (battle && director().isPaused()) {
         if (battle->isOptionLock)
             session.tap(battle->optionLockToggle->centreOnScreen());
-        events().keyReleased(Key::Back);
+        session.tap(battle->pauseToggle->centreOnScreen());
     } else {
         const MenuItem* wayOut = findWayOut(exposedButtons());
         session.tap(wayOut ? wayOut->centreOnScreen() : kBesideWindows);

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-// The way back to the battle from anywhere in the game, by touches and the back key alone.
+// The way back to the battle from anywhere in the game, by touches alone, since not every device has a back key.
 namespace drive {
 
 class Session;
