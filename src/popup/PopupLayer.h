@@ -50,6 +50,9 @@ public:
     // Slides the window out and then removes it. From this call on its buttons do nothing.
     void removePopLayer();
 
+    // Until it is gone. Only the timed notice does not.
+    bool blocksTouches() const { return blankBG != nullptr; }
+
     bool isReady = false;       // The back key may close the window.
     bool isInvenActive = false; // It is the equipment window, and not yet closing.
     int popValue = 0;           // The equipment's level cap, or the language picked so far.

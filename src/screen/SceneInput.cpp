@@ -12,8 +12,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view kOptionLockSetting = "optionLock";
-constexpr float kFixedRowHeight = 96;
-constexpr float kTabBarHeight = 58;
 
 // Opens a screen of the online-games service, or first its sign-in.
 void openOnline(void (*show)()) {
@@ -48,11 +46,7 @@ void BattleScene::onTouchBegan(const Touch& touch) {
         if (isOpenCheck && isRaised)
             battleMenu->endOpenCheck();
     }
-
-    // Rows scroll on under the fixed row and under the tab bar, whose selected tab lets touches through.
-    const bool hasFixedRow = battleMenu->currentTab == kHeroTab || battleMenu->currentTab == kCubeTab;
-    const float listTop = screenCentre().y - (hasFixedRow ? kFixedRowHeight : 0);
-    battleMenu->isTouchAboveList = !isRaised || y > listTop || y < kTabBarHeight;
+    battleMenu->isTouchAboveList = !battleMenu->showsListAt(y);
 }
 
 void BattleScene::onTouchMoved(const Touch& touch) {

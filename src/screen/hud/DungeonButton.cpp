@@ -1,6 +1,7 @@
 #include "battle/BattleBoard.h"
 #include "screen/BattleScene.h"
 #include "screen/DrawOrder.h"
+#include "screen/panels/OptionLayer.h"
 
 #include <fmt/format.h>
 
@@ -57,6 +58,7 @@ void BattleScene::enterDungeonCallback() {
 void BattleScene::dragonDungeonResult(bool won) {
     if (isBattleOver())
         return;
+    optionLayer->removePop(); // A finger resting on its way to the title would leave the dungeon undecided.
     openPop(won ? PopupLayer::showDungeonClearPop() : PopupLayer::showDungeonLosePop(), order::kTopWindow);
     board->state = BoardState::Stopped;
     board->allUnitsToIdlAction();

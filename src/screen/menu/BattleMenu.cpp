@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kChargeInterval = 0.1f;
 constexpr float kParkedX = -1000;
+constexpr float kFixedRowHeight = 96;
+constexpr float kTabBarHeight = 58;
 constexpr Vec2 kPanelCover{10, 20}; // The scale at which the black tile covers the panel, or all above it.
 
 constexpr float kSummonCostPerCaster = 12.5f;
@@ -96,6 +98,13 @@ void BattleMenu::showTab(Tab tab) {
         currentList->sortQuestObjList();
     else if (tab == kCubeTab)
         crystalObj->updateCubeObj();
+}
+
+// Rows scroll on under the fixed row and under the tab bar, whose selected tab lets touches through.
+bool BattleMenu::showsListAt(float screenY) const {
+    const bool hasFixedRow = currentTab == kHeroTab || currentTab == kCubeTab;
+    const float listTop = dataManager->designHeight / 2 - (hasFixedRow ? kFixedRowHeight : 0);
+    return !isMenuDown && screenY >= kTabBarHeight && screenY <= listTop;
 }
 
 void BattleMenu::menuDownCallback() {

@@ -28,6 +28,7 @@ public:
     void registTapMenuList();
 
     void showTab(Tab tab);
+    bool showsListAt(float screenY) const;
     void menuDownCallback();
 
     // The message log (MessageLog.cpp). The newest line is the lowest, and types itself out.

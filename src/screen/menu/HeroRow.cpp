@@ -2,7 +2,6 @@
 #include "screen/BattleScene.h"
 #include "screen/menu/BattleMenu.h"
 #include "screen/menu/RowParts.h"
-#include "screen/menu/ScrollMenu.h"
 #include "screen/menu/TapMenuList.h"
 #include "screen/menu/TapMenuObj.h"
 #include "state/Sounds.h"
@@ -74,7 +73,7 @@ void TapMenuObj::buildHero() {
                            {.anchor = kLowerLeft, .at = {-316, -20}});
     sinkWhenPressed(*infoButton);
 
-    lockButton = addButton(*addMenu<ScrollMenu>(bar, {190, 30}, 20), {"unitLockBG.png"},
+    lockButton = addButton(*addRowMenu({190, 30}, 20), {"unitLockBG.png"},
                            handler(this, &TapMenuObj::openCheckCallback), {.anchor = kLowerLeft, .color = kBlue});
     conditionLabel = addLabel(bar, "",
                               {.size = 17,
@@ -89,7 +88,7 @@ void TapMenuObj::buildHero() {
 }
 
 void TapMenuObj::addEquipmentButtons() {
-    Menu* menu = addMenu<ScrollMenu>(*menuBar, barCentre(), 12);
+    Menu* menu = addRowMenu(barCentre(), 12);
     for (int slot = 0; slot < kItemSlotCount; ++slot) {
         MenuItemSprite* button =
             addButton(*menu, {"btn_inven_n.png", "btn_inven_s.png"}, handler(this, &TapMenuObj::invenCallback),

@@ -13,7 +13,7 @@ ScrollMenu::ScrollMenu() {
 }
 
 bool ScrollMenu::onTouchBegan(const Touch& touch) {
-    if (!Menu::onTouchBegan(touch))
+    if ((isHiddenAt && isHiddenAt(touch.location)) || !Menu::onTouchBegan(touch))
         return false;
     touchBeganPos = touch.location;
     return true;

@@ -14,6 +14,9 @@ public:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
 
+    // Where the list is out of view. Such a touch is not followed at all.
+    std::function<bool(Vec2)> isHiddenAt;
+
 private:
     Vec2 touchBeganPos;
 };

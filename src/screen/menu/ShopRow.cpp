@@ -75,7 +75,7 @@ void TapMenuObj::updateShopTexts() {
 }
 
 void TapMenuObj::specialCallback() {
-    if (!takesPress() || price > userData->getOrbs())
+    if (!takesPress() || cooltimeCount < cooltimeMax || price > userData->getOrbs())
         return;
     userData->addOrbs(-price);
     cooltimeCount = 0;

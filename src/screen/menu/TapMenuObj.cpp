@@ -38,7 +38,7 @@ bool TapMenuObj::init() {
     };
     glowSprite = addGlow("battle_menu_glow.png", 100);
     glowSprite3 = addGlow("battle_menu_glow3.png", 101);
-    buttonMenu = addMenu<ScrollMenu>(*menuBar, barCentre(), 10);
+    buttonMenu = addRowMenu(barCentre(), 10);
 
     switch (menuType) {
     case kHeroRowKind: buildHero(); break;
@@ -59,6 +59,14 @@ void TapMenuObj::visit(DrawList& list, const Transform& parentToScreen, Tint inh
     const Vec2 origin = parentToScreen.apply(getPosition());
     if (origin.x > 0 && origin.y > -kRowReach && origin.y < dataManager->designHeight / 2 + 2 * kRowReach)
         Node::visit(list, parentToScreen, inherited);
+}
+
+// `isTouchAboveList` knows only the latest finger, so the menus of a list's rows also judge each finger for themselves.
+Menu* TapMenuObj::addRowMenu(Vec2 at, int z) {
+    auto* menu = addMenu<ScrollMenu>(*menuBar, at, z);
+    if (menuType <= kShopRowKind)
+        menu->isHiddenAt = [this](Vec2 point) { return !battleMenu->showsListAt(point.y); };
+    return menu;
 }
 
 void TapMenuObj::addFace(std::string_view frameName, int z) {

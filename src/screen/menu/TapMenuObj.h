@@ -154,6 +154,7 @@ private:
 
     // Pieces that several kinds are built from (TapMenuObj.cpp).
     Vec2 barCentre() const { return menuBar->getContentSize().centre(); }
+    Menu* addRowMenu(Vec2 at, int z);
     void addFace(std::string_view frameName, int z);
     void addGaugeBar();
     void addUpgradeButton(Vec2 at, std::string_view icon, int captionId, MenuCallback callback);

@@ -15,6 +15,8 @@
 #include "state/Sounds.h"
 #include "state/TextIds.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -23,6 +25,14 @@ constexpr ButtonImages kHalfBar{"btn_optionBar2_n.png", "btn_optionBar2_s.png"};
 constexpr Color3B kVersionColor{211, 198, 155};
 constexpr Color3B kLanguageNameColor{211, 180, 106};
 constexpr int kPauseDimOpacity = 180;
+
+// Open, or still sliding out.
+bool holdsWindow(const Node& parent) {
+    return std::ranges::any_of(parent.getChildren(), [](const Node* child) {
+        const auto* window = dynamic_cast<const PopupLayer*>(child);
+        return window && window->blocksTouches();
+    });
+}
 
 } // namespace
 
@@ -121,7 +131,7 @@ void OptionLayer::pauseCallback() {
 bool OptionLayer::mayPause() const {
     const DragonInfoLayer* dragons = battleScene->dragonLayer;
     const TutorialLayer* tutorial = battleScene->tutorialLayer;
-    return !isShowPop && !currentPop && !battleScene->currentPopup && !(dragons && dragons->isShowPop) &&
+    return !isShowPop && !holdsWindow(*this) && !holdsWindow(*battleScene) && !(dragons && dragons->isShowPop) &&
            !(tutorial && tutorial->isShowingStep());
 }
 
