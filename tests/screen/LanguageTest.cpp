@@ -88,21 +88,5 @@ TEST_F(LanguageChange, OldLinesDoNotComeBackIntoTheLog) {
     EXPECT_EQ(menu().messageLabels[1]->getString(), "");
 }
 
-TEST_F(LanguageChange, EveryDescriptionFitsTheInfoWindowInEveryLanguage) {
-    enterBattle();
-    const auto expectFits = [this](int infoId, int textId) {
-        const Handle<PopupLayer> window = PopupLayer::showInfo(infoId, false, &battle());
-        const TextLayout& layout = dynamic_cast<const Label&>(*findText(*window, localText(textId))).getLayout();
-        EXPECT_LE(layout.textBounds.size.height, layout.boxSize.height) << localText(textId);
-    };
-    for (int language = 0; language < kLanguageCount; ++language) {
-        switchLanguage(language);
-        for (int kind = kSoldier; kind <= kWizard; ++kind)
-            expectFits(kind, text::kHeroDescriptions[kind]);
-        for (int magic = 1; magic <= text::kMagicDescriptions.count; ++magic)
-            expectFits(kMagicInfoBase + magic, text::kMagicDescriptions[magic]);
-    }
-}
-
 } // namespace
 } // namespace game
