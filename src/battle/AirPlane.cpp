@@ -32,6 +32,10 @@ constexpr Vec2 kHpBarPlace{10, 65};
 constexpr float kSecondsPerStride = 5;
 constexpr float kArrivalDistance = 5;
 
+// The part of the board that flyers wander over.
+constexpr Vec2 kSkyLowerLeft{300, 800};
+constexpr Vec2 kSkyUpperRight{900, 1400};
+
 // A goal counts as level only a little above the ship on its left, and a little below it on its right.
 ShipHeading shipHeading(Vec2 way) {
     const bool isNear = std::abs(way.x) < 60;
@@ -84,7 +88,7 @@ void AirPlane::setInitAni() {
 }
 
 void AirPlane::setNewPosMoving() {
-    setMovePlane(randomPoint({300, 800}, {900, 1400}));
+    setMovePlane(randomPoint(kSkyLowerLeft, kSkyUpperRight));
 }
 
 void AirPlane::setMovePlane(Vec2 goal) {

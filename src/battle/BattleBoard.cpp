@@ -20,6 +20,8 @@ constexpr Vec2 kFirstTile{0, 500};
 
 constexpr float kCameraSnapDistance = 20;
 constexpr float kCameraSlowDistance = 50;
+constexpr float kCameraSlowStep = 6; // In points a frame, on each axis.
+constexpr float kCameraFastStep = 32;
 
 std::string tileFrame(int tileSet) {
     return fmt::format("tile_{:02}.png", tileSet);
@@ -104,6 +106,7 @@ void BattleBoard::movingEnemyMidPoint() {
 void BattleBoard::moveScreenUpdate(float /*dt*/) {
     if (!cameraScrolling)
         return;
+    // The fight moves up the screen to stay clear of a raised menu.
     const float heightShare = battleScene->isMenuLowered() ? 0.5f : 0.75f;
     const Vec2 target = Vec2{dataManager->designWidth * 0.5f, dataManager->designHeight * heightShare} - cameraFocus;
     const float way = distance(boardPos, target);
@@ -111,7 +114,7 @@ void BattleBoard::moveScreenUpdate(float /*dt*/) {
         boardPos = target;
         cameraScrolling = false;
     } else {
-        const float step = way <= kCameraSlowDistance ? 6 : 32;
+        const float step = way <= kCameraSlowDistance ? kCameraSlowStep : kCameraFastStep;
         boardPos = {approach(boardPos.x, target.x, step), approach(boardPos.y, target.y, step)};
     }
     setPosition(boardPos);

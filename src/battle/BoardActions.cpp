@@ -9,6 +9,10 @@ constexpr float kMeleeDelay = 0.2f;
 constexpr Vec2 kRecoil{60, 30};
 constexpr float kComebackReach = 22;
 
+// The patch of the board that enemies stroll about in.
+constexpr Vec2 kPatchLowerLeft{500, 1050};
+constexpr Vec2 kPatchUpperRight{700, 1100};
+
 struct RangedAttack {
     int kind;
     float delay; // From the start of the animation; it follows the time scale.
@@ -92,7 +96,7 @@ Vec2 BattleBoard::getNearPosition(const Unit* attacker, const Unit* target) {
 
 void BattleBoard::enemyNextPosFind(Unit* enemy) {
     do
-        enemy->goal = randomPoint({500, 1050}, {700, 1100});
+        enemy->goal = randomPoint(kPatchLowerLeft, kPatchUpperRight);
     while (distance(enemy->getPosition(), enemy->goal) < kArrivalReach);
 }
 
@@ -104,7 +108,7 @@ void BattleBoard::toAttackAction(Unit* unit, Skill skill) {
     if (!isPresent(target))
         return toIdleAction(unit);
     unit->setDirection(target->getPosition());
-    Action swing = unit->pose(unit->shownAnimations().attack);
+    Action swing = unit->pose(unit->shownAnimations().attack());
     if (!swing)
         return toIdleAction(unit);
 

@@ -8,6 +8,12 @@ constexpr float kNominalFrame = 0.0166f;
 constexpr float kLongestActionTimer = 1000;
 constexpr int kMostSummons = 5; // Of each kind, over the whole field.
 constexpr int kGroupHealCompanions = 5;
+constexpr int kTopChargingSpeed = 14;
+
+// An enemy that has rested this many frames strolls one time in five, and otherwise rests again.
+constexpr int kShortestRest = 30;
+constexpr int kLongestRest = 200;
+constexpr int kStrollOdds = 5;
 
 struct Repeats {
     Skill skill;
@@ -54,9 +60,11 @@ void dropEndedBuffs(Unit& unit) {
 void chargeSkills(Unit& unit, float frameFactor) {
     for (int slot = 0; slot < kMacroSlots; ++slot) {
         float& charge = unit.skillCooldown[slot];
-        if (isSpecial(unit.macroSkill[slot]) && unit.skillCooldownMax[slot] != 0 &&
-            charge <= unit.skillCooldownMax[slot])
-            charge = static_cast<float>(charge + (std::log2(std::min(unit.speed, 14)) + 1) * frameFactor / timeScale());
+        const float needed = unit.skillCooldownMax[slot];
+        if (!isSpecial(unit.macroSkill[slot]) || needed == 0 || charge > needed)
+            continue;
+        const double perFrame = std::log2(std::min(unit.speed, kTopChargingSpeed)) + 1;
+        charge = static_cast<float>(charge + perFrame * frameFactor / timeScale());
     }
 }
 
@@ -93,8 +101,8 @@ void BattleBoard::updateEnemy(Unit* enemy, float frameFactor) {
         return;
     if (enemy->actionTimer > 0) {
         enemy->actionTimer -= frameFactor / timeScale();
-    } else if (isBuffCheckUnit(enemy, Buff::Stun) || randomInt(0, 4) != 0) {
-        enemy->actionTimer = static_cast<float>(randomInt(30, 200));
+    } else if (isBuffCheckUnit(enemy, Buff::Stun) || randomInt(0, kStrollOdds - 1) != 0) {
+        enemy->actionTimer = static_cast<float>(randomInt(kShortestRest, kLongestRest));
     } else {
         enemyNextPosFind(enemy);
         toMoveAction(enemy);

@@ -22,6 +22,10 @@ constexpr float skillBonus(Skill skill) {
     }
 }
 
+// What a victim's buffs make of a hit without an attacker.
+constexpr float kBerserkExposure = 1.2f;
+constexpr float kDefenceExposure = 0.5f;
+
 constexpr float kBuildUpShare = 0.4f;
 constexpr int kAilmentTicks = 20;
 
@@ -95,9 +99,9 @@ void BattleBoard::damageProcessUnit(Unit* victim, double value, Skill skill, boo
 // Only hits without an attacker meet defence and berserk, pass through protection, and break ice.
 void BattleBoard::damageUnit(Unit* victim, int damage, Skill skill, bool spark) {
     if (isBuffCheckUnit(victim, Buff::Berserk))
-        damage = saturate(static_cast<float>(damage) * 1.2f);
+        damage = saturate(static_cast<float>(damage) * kBerserkExposure);
     else if (isBuffCheckUnit(victim, Buff::Defence))
-        damage = std::max(saturate(static_cast<float>(damage) * 0.5f), 1);
+        damage = std::max(saturate(static_cast<float>(damage) * kDefenceExposure), 1);
 
     victim->setDamage(damage);
     removeBuffUnit(victim, Buff::Ice);

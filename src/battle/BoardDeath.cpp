@@ -107,7 +107,7 @@ void BattleBoard::toDieAction(Unit* unit) {
         playEffectSound(kMachineBreakSound);
         removeBuffUnit(unit, Buff::CastleMachine);
     }
-    if (Action fall = unit->pose(unit->animations->die)) {
+    if (Action fall = unit->pose(unit->animations->die())) {
         unit->bodySprite->runAction(std::move(fall));
         unit->bodySprite->setColor(kCorpseColor);
         unit->setLocalZOrder(depthAt(kCorpseBand, place.y));

@@ -33,7 +33,7 @@ void BattleBoard::makeFireObject(Vec2 place, int life, Side side, int grade, int
         return;
     }
 
-    const auto zone = make<DamageObject>(life, side, grade, level, place);
+    const auto zone = create<DamageObject>(life, side, grade, level, place);
     const Handle<Animation>& flame = effectSheets.flame;
     const float size = randomFloat(0, 1) * 0.6f + (grade <= 1 ? 1.2f : 2.2f);
     zone->flameSprite = addNode(*this, make<Sprite>(flame->frames.front()),

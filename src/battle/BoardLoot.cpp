@@ -8,6 +8,7 @@ constexpr int kCoinsPerEnemy = 10;
 constexpr int kOrbsPerEnemy = 4;
 constexpr std::int64_t kFundsPerCycle = 28000;
 constexpr std::int64_t kOrbsPerCycle = 10;
+constexpr Vec2 kFarthestThrow{800, 600};
 constexpr int kLootBand = 2000;
 constexpr float kGatherRadius = 50;
 constexpr int kOrbMakingTries = 4;
@@ -34,11 +35,11 @@ void BattleBoard::dropLoot(Vec2 at) {
     const std::int64_t rate = stageInfo->bossMulRate;
     const int funds = lootValue(kFundsPerCycle * userData->stageCycle + stageInfo->rewardFunds * rate, kCubeWarFunds);
     for (int coin = 0; coin < kCoinsPerEnemy; ++coin)
-        addCoinObj(at, scatter(800, 600), funds);
+        addCoinObj(at, randomPoint(-kFarthestThrow, kFarthestThrow), funds);
 
     const int orbValue = lootValue(kOrbsPerCycle * userData->stageCycle + stageInfo->rewardOrbs * rate, kCubeOrbs);
     for (int orb = 0; orb < kOrbsPerEnemy; ++orb)
-        addOrbObj(at, scatter(800, 600), orbValue);
+        addOrbObj(at, randomPoint(-kFarthestThrow, kFarthestThrow), orbValue);
 }
 
 void BattleBoard::addCoinObj(Vec2 at, Vec2 thrown, int value) {
@@ -96,6 +97,7 @@ void BattleBoard::etherGatherImpact(Unit* caster) {
         collectLoot(Loot::Orb, caster);
 }
 
+// One try in four gives an orb, worth up to a fifth of the caster's level.
 void BattleBoard::makeEtherImpact(Unit* caster) {
     if (!isPresent(caster))
         return;

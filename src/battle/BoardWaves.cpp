@@ -37,6 +37,7 @@ int waveReplayedAfter(int wave) {
     return wave % (kBossWave - 1) + 1;
 }
 
+// Ten chances in 81, and four more for each level of the cube.
 bool rollsBox(int cubeLevel) {
     return randomInt(0, 80) < saturate(static_cast<float>(cubeLevel) * 0.1f * 40 + 10);
 }

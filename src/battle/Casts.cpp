@@ -114,16 +114,16 @@ Pose poseOf(int kind, Skill skill) {
 
 } // namespace
 
-const AnimationPair& castAnimation(const Unit& caster, Skill skill) {
+AnimationPair castAnimation(const Unit& caster, Skill skill) {
     const UnitAnimations& set = caster.shownAnimations();
     switch (caster.castleLinked ? Pose::Attack : poseOf(caster.kind, skill)) {
     case Pose::Skill: return set.skillAnim[kPoseSkill];
     case Pose::Rush: return set.skillAnim[kPoseRush];
-    case Pose::Charge: return set.charge;
-    case Pose::Toss: return set.toss;
+    case Pose::Charge: return set.charge();
+    case Pose::Toss: return set.toss();
     case Pose::Attack: break;
     }
-    return set.attack;
+    return set.attack();
 }
 
 const Cast* findCast(const Unit& caster, Skill skill) {

@@ -26,7 +26,7 @@ struct Cast {
 };
 
 // The animation that a unit casts a skill with.
-const AnimationPair& castAnimation(const Unit& caster, Skill skill);
+AnimationPair castAnimation(const Unit& caster, Skill skill);
 
 // Null for a skill that moves its caster about, or that this unit delivers as its ordinary attack.
 const Cast* findCast(const Unit& caster, Skill skill);

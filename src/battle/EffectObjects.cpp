@@ -7,9 +7,16 @@
 
 namespace game {
 
-DamageObject::DamageObject(int ticks, Side makerSide, int fireGrade, int makerLevel, Vec2 place)
-    : ticksLeft(ticks), grade(fireGrade), level(std::clamp(makerLevel, 1, 100)), side(makerSide), centre(place),
-      burnSprite(Sprite::fromFrame("burnPlace.png")) {}
+bool DamageObject::init(int ticks, Side makerSide, int fireGrade, int makerLevel, Vec2 place) {
+    constexpr int kHottestLevel = 100;
+    ticksLeft = ticks;
+    grade = fireGrade;
+    level = std::clamp(makerLevel, 1, kHottestLevel);
+    side = makerSide;
+    centre = place;
+    burnSprite = Sprite::fromFrame("burnPlace.png");
+    return true;
+}
 
 bool HurricaneObject::init(const Handle<Animation>& whirl, Unit* caster, int strikeDamage, Side casterSide) {
     owner = caster;

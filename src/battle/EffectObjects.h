@@ -9,12 +9,12 @@ namespace game {
 // A patch of burning ground. It is never in the scene itself; its two sprites lie on the board.
 class DamageObject : public Ref {
 public:
-    DamageObject(int ticks, Side makerSide, int fireGrade, int makerLevel, Vec2 place);
+    bool init(int ticks, Side makerSide, int fireGrade, int makerLevel, Vec2 place);
 
-    int ticksLeft;
-    int grade;
-    int level; // From 1 to 100.
-    Side side; // Spared by the fire.
+    int ticksLeft = 0;
+    int grade = 0;
+    int level = 1;          // Of whoever lit it, up to a limit.
+    Side side = Side::None; // Spared by the fire.
     Vec2 centre;
     Handle<Sprite> burnSprite;
     Handle<Sprite> flameSprite;

@@ -8,6 +8,8 @@ namespace game {
 namespace {
 
 constexpr bool kNeedsEnemy = true;
+constexpr float kLeastCharge = 500;
+constexpr float kChargePerCoolTime = 25.75f;
 
 // In the order of their ids: name, open level, cool time, range.
 constexpr SkillRecord kSkillRecords[] = {
@@ -93,7 +95,7 @@ constexpr MacroSlot kPreferredSlots[] = {
 };
 
 float chargeNeeded(Skill skill) {
-    return isGathering(skill) ? 0 : static_cast<float>(skillRecord(skill).coolTime) * 25.75f + 500;
+    return isGathering(skill) ? 0 : static_cast<float>(skillRecord(skill).coolTime) * kChargePerCoolTime + kLeastCharge;
 }
 
 } // namespace

@@ -12,7 +12,22 @@ namespace {
 
 constexpr float kAttackPerLevel = 1.875f;
 constexpr float kHpPerLevel = 4.775f;
+constexpr float kJoinCostPerLevel = 0.15f;
+constexpr float kLeastJoinCost = 2;
 constexpr int kCorpseTicks = 40;
+
+// How many of one hero may stand on the field.
+constexpr int kFewestEntries = 3;
+constexpr int kMostEntries = 10;
+constexpr int kLevelsPerEntry = 200;
+
+int chargeGoalOf(int grade) {
+    return grade * 20 + 100;
+}
+
+double hireCostOf(int grade) {
+    return std::trunc(std::pow(grade, 6.25) + 74);
+}
 
 double grown(double base, int level, float perLevel, float cubeFactor) {
     const double gain = std::trunc(static_cast<float>(std::max(level, 1)) * perLevel);
@@ -76,7 +91,7 @@ void Unit::resetParam() {
     attack = base.attack;
     speed = base.speed;
     crit = base.crit;
-    chargeGoal = grade * 20 + 100;
+    chargeGoal = chargeGoalOf(grade);
     joinCost = 0;
 }
 
@@ -85,8 +100,9 @@ void Unit::setUnitLevelUpgrade() {
     resetParam();
     attack = grown(attack, level, kAttackPerLevel, player.cubeFactor(kCubeHeroAttack));
     maxHp = grown(maxHp, level, kHpPerLevel, player.cubeFactor(kCubeHeroHp));
-    joinCost = std::max(2.0f, std::trunc(static_cast<float>(saturatingAdd(level, grade + 1)) * 0.15f));
-    hireCost = std::trunc(std::pow(grade, 6.25) + 74);
+    joinCost =
+        std::max(kLeastJoinCost, std::trunc(static_cast<float>(saturatingAdd(level, grade + 1)) * kJoinCostPerLevel));
+    hireCost = hireCostOf(grade);
     baseSpeed = speed;
 
     if (kind >= kSoldier && kind <= kCastleMachine) {
@@ -103,7 +119,7 @@ void Unit::setLevelUp() {
 }
 
 int Unit::getMaxEntryCount() const {
-    return std::min(level / 200 + 3, 10);
+    return std::min(kFewestEntries + level / kLevelsPerEntry, kMostEntries);
 }
 
 void Unit::setDamage(int amount) {

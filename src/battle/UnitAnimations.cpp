@@ -16,6 +16,7 @@ namespace {
 constexpr int kFirstDownFrame = 9;
 constexpr int kFirstUpFrame = 25;
 constexpr int kFullLength = 8;
+constexpr int kLanceRunLength = 4; // The knight's gallop and its return share one sheet.
 
 std::string sheetNameOf(int kind) {
     return fmt::format("{}_{}", isEnemyKind(kind) ? "monster" : "unit", unitClass(kind).assetKey);
@@ -43,8 +44,8 @@ void UnitAnimations::addSpriteFramePlist(int kind, bool simple) {
 UnitAnimations::UnitAnimations(int kind, bool simple) : sheetName(sheetNameOf(kind)) {
     addSpriteFramePlist(kind, simple);
     if (simple) {
-        idle.down = Animation::fromFrames(fmt::format("simple_{}_idl_%02d.png", sheetName), kFirstDownFrame,
-                                          kFirstDownFrame + kFullLength - 1, 2 * kUnitFrameDelay);
+        idleDown = Animation::fromFrames(fmt::format("simple_{}_idl_%02d.png", sheetName), kFirstDownFrame,
+                                         kFirstDownFrame + kFullLength - 1, 2 * kUnitFrameDelay);
         standAnim = Animation::fromFrame(fmt::format("simple_{}_std_09.png", sheetName), kUnitFrameDelay);
         return;
     }
@@ -53,18 +54,23 @@ UnitAnimations::UnitAnimations(int kind, bool simple) : sheetName(sheetNameOf(ki
 }
 
 void UnitAnimations::setInitActionAnimations(int kind) {
-    idle = pair("idl", kFullLength);
-    move = pair("mov", kFullLength);
+    const auto load = [this](Handle<Animation>& down, Handle<Animation>& up, std::string_view action, int frameCount) {
+        const AnimationPair views = pair(action, frameCount);
+        down = views.down;
+        up = views.up;
+    };
+    load(idleDown, idleUp, "idl", kFullLength);
+    load(moveDown, moveUp, "mov", kFullLength);
     if (isEnemyKind(kind))
         return;
-    attack = pair("att", kFullLength);
-    damage = pair("dmg", 3);
-    die = pair("die", kFullLength);
+    load(attackDown, attackUp, "att", kFullLength);
+    load(damageDown, damageUp, "dmg", 3);
+    load(dieDown, dieUp, "die", kFullLength);
     if (kind == kBattleMachine || kind == kCastleMachine)
         return;
-    tired = pair("tir", 1);
-    charge = pair("cha", kFullLength);
-    toss = pair("thr", kFullLength);
+    load(tiredDown, tiredUp, "tir", 1);
+    load(chargeDown, chargeUp, "cha", kFullLength);
+    load(throwDown, throwUp, "thr", kFullLength);
 }
 
 void UnitAnimations::setInitSkillAnimations(int kind) {
@@ -79,8 +85,8 @@ void UnitAnimations::setInitSkillAnimations(int kind) {
     case kKnight:
         setInitSkillAnimation(0, kFullLength);
         setInitSkillAnimation(1, kFullLength);
-        setInitSkillExRunnig(2, 4);
-        setInitSkillExReturn(2, 4);
+        setInitSkillExRunnig(2, kLanceRunLength);
+        setInitSkillExReturn(2, kLanceRunLength);
         break;
     case kHolyKnight:
     case kShadowKnight: setInitSkillExJump(); break;
@@ -97,7 +103,7 @@ void UnitAnimations::setInitSkillExRunnig(int sheet, int frameCount) {
 }
 
 void UnitAnimations::setInitSkillExReturn(int sheet, int frameCount) {
-    skillAnim[kPoseComeback] = pair(skillAction(sheet), frameCount, 4);
+    skillAnim[kPoseComeback] = pair(skillAction(sheet), frameCount, kLanceRunLength);
 }
 
 // One sheet holds the whole leap: the take-off, the fall and the recoil.

@@ -32,7 +32,21 @@ public:
 
     UnitAnimations(int kind, bool simple);
 
-    AnimationPair idle, move, attack, damage, die, tired, charge, toss;
+    AnimationPair idle() const { return {idleDown, idleUp}; }
+    AnimationPair move() const { return {moveDown, moveUp}; }
+    AnimationPair attack() const { return {attackDown, attackUp}; }
+    AnimationPair die() const { return {dieDown, dieUp}; }
+    AnimationPair charge() const { return {chargeDown, chargeUp}; }
+    AnimationPair toss() const { return {throwDown, throwUp}; }
+
+    Handle<Animation> idleDown, idleUp;
+    Handle<Animation> moveDown, moveUp;
+    Handle<Animation> attackDown, attackUp;
+    Handle<Animation> damageDown, damageUp;
+    Handle<Animation> dieDown, dieUp;
+    Handle<Animation> tiredDown, tiredUp;
+    Handle<Animation> chargeDown, chargeUp;
+    Handle<Animation> throwDown, throwUp;
     std::array<AnimationPair, kSkillPoseCount> skillAnim;
     Handle<Animation> standAnim;
 

@@ -9,7 +9,12 @@ namespace game {
 
 namespace {
 
-constexpr Color3B kTurncoatColor{255, 156, 0};
+constexpr Color3B kTurncoatColor{255, 156, 0}; // Of a hero on the enemy's side.
+
+// Speed hardly changes the pace of a walk; what it does quicken is attacks and skills.
+constexpr int kSlowestHeroSpeed = 2;
+constexpr float kSlowestStrideSeconds = 1.425f;
+constexpr float kSecondsSavedPerSpeed = 0.001f;
 
 Placement shadowPlacement(int kind, bool simple) {
     const auto shadow = [](float y, float size) {
@@ -33,7 +38,7 @@ void Unit::setInitAnimation() {
         iceSprite = addImage(*this, "effect/iced.png",
                              {.at = {0, 48}, .z = 2, .scale = {1.5f, 1.5f}, .opacity = 0, .blend = Blend::Additive});
     }
-    bodySprite = addNode(*this, make<Sprite>(animations->idle.down->frames.front()), {.at = kBodyOffset, .z = 10});
+    bodySprite = addNode(*this, make<Sprite>(animations->idleDown->frames.front()), {.at = kBodyOffset, .z = 10});
     setOriginalColor();
 }
 
@@ -49,13 +54,13 @@ void Unit::playStartAni(Vec2 point) {
 
 bool Unit::playIdle() {
     actionState = ActionState::Idle;
-    return loop(shownAnimations().idle);
+    return loop(shownAnimations().idle());
 }
 
 bool Unit::playWalk() {
     const float frameDelay = scaled(kUnitFrameDelay);
     const bool isUnderWay = actionState == ActionState::Moving && facing == moveFacing && walkFrameDelay == frameDelay;
-    if (!isUnderWay && !loop(shownAnimations().move))
+    if (!isUnderWay && !loop(shownAnimations().move()))
         return false;
     moveFacing = facing;
     actionState = ActionState::Moving;
@@ -78,7 +83,8 @@ Action Unit::pose(const AnimationPair& pair) {
 }
 
 float Unit::stepDuration(Vec2 point) const {
-    const float secondsPerStride = 1.425f - 0.001f * static_cast<float>(speed - 2);
+    const float secondsPerStride =
+        kSlowestStrideSeconds - kSecondsSavedPerSpeed * static_cast<float>(speed - kSlowestHeroSpeed);
     return scaled(secondsPerStride) * reach(getPosition(), point) / kStride;
 }
 

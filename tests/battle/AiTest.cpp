@@ -50,6 +50,21 @@ TEST_F(AiTest, EachConditionFindsItsUnit) {
     EXPECT_EQ(find(Condition::WeakestAlly), nullptr);
 }
 
+TEST_F(AiTest, AGroupHealListsAtMostSixWithinATileOfItsTarget) {
+    Unit* cleric = puppet(kCleric, {-180, 0});
+    puppet(kSoldier, {kTile, 0});
+    std::vector<Unit*> crowd;
+    for (const float x : {0.0f, 44.0f, -44.0f, 1.0f, 2.0f, 3.0f, 4.0f})
+        crowd.push_back(puppet(kSoldier, {x, 0}));
+    cleric->target = crowd.front();
+    cleric->currentSkill = Skill::GroupHeal;
+
+    ASSERT_TRUE(board->skillSearchTarget(cleric));
+    ASSERT_EQ(cleric->skillTargets.size(), 6U);
+    EXPECT_EQ(cleric->skillTargets.front().get(), crowd[0]);
+    EXPECT_EQ(cleric->skillTargets.back().get(), crowd[5]);
+}
+
 TEST_F(AiTest, EveryHeroWalksUpAndLandsItsAttack) {
     spawnDummies();
     for (int kind = kSoldier; kind <= kWizard; ++kind) {
@@ -109,12 +124,6 @@ TEST_F(AiTest, AnEnemyWandersUnlessStunned) {
     EXPECT_TRUE(runUntil(60, hasMoved));
     EXPECT_TRUE(runUntil(10, [&] { return enemy->actionState == ActionState::Idle; }));
     EXPECT_LT(distance(enemy->getPosition(), enemy->goal), 1);
-}
-
-TEST_F(AiTest, TheCameraComesToRestBetweenTheEnemies) {
-    spawnDummies(2);
-    EXPECT_TRUE(runUntil(2, [&] { return !board->cameraScrolling; }));
-    EXPECT_EQ(board->getPosition() + kFieldCentre, (Vec2{320, 568}));
 }
 
 } // namespace

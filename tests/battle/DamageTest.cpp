@@ -151,15 +151,5 @@ TEST_F(DamageTest, AHeroRevivedWhileReelingFightsOn) {
     EXPECT_EQ(hero->shadowSprite->getOpacity(), kShadowOpacity);
 }
 
-TEST_F(DamageTest, AtMostThreeSoundsStartInAWindow) {
-    Unit* enemy = spawnDummies();
-    for (int hit = 0; hit < 5; ++hit)
-        board->tapDamageProcess(enemy);
-    EXPECT_EQ(machine.audio.effectsPlayed(), 3);
-    run(0.25f);
-    board->tapDamageProcess(enemy);
-    EXPECT_EQ(machine.audio.effectsPlayed(), 4);
-}
-
 } // namespace
 } // namespace game

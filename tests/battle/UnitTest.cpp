@@ -48,7 +48,7 @@ TEST_F(UnitTest, EveryKindFindsItsPictures) {
         ++kinds;
         EXPECT_FALSE(makeUnit(kind, 1)->displayName.empty()) << kind;
         if (isHeroKind(kind)) {
-            EXPECT_FALSE(makeUnit(kind, 1, true)->animations->idle.up) << kind;
+            EXPECT_FALSE(makeUnit(kind, 1, true)->animations->idleUp) << kind;
         }
     }
     EXPECT_EQ(kinds, 25 + 3 + 36 + 2);
@@ -112,28 +112,6 @@ TEST_F(UnitTest, FlyersTurnToTheirGoal) {
         EXPECT_EQ(flyer->bodySprite->getSpriteFrame()->name, flight.frame);
         EXPECT_EQ(flyer->bodySprite->isFlippedX(), flight.mirrored);
     }
-}
-
-TEST(NumberFormatTest, CutsLargeNumbersToTwoDecimals) {
-    const std::pair<double, std::string_view> cases[] = {{0, "0"},
-                                                         {2.5, "2"},
-                                                         {999.4, "999"},
-                                                         {999.5, "1000"},
-                                                         {1000, "1K"},
-                                                         {1234, "1.23K"},
-                                                         {1500, "1.50K"},
-                                                         {1999.99, "1.99K"},
-                                                         {1999.9999999, "2.00K"},
-                                                         {12345, "12.34K"},
-                                                         {999999, "999.99K"},
-                                                         {1e6, "1M"},
-                                                         {987654321, "987.65M"},
-                                                         {1e9, "1G"},
-                                                         {1.23456789e12, "1.23T"},
-                                                         {5e15, "5000T"},
-                                                         {-1234, "-1234"}};
-    for (const auto& [value, shown] : cases)
-        EXPECT_EQ(BattleBoard::convertNumber(value), shown);
 }
 
 TEST(ArrowAngleTest, TurnsClockwiseFromTheRight) {

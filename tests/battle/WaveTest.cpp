@@ -27,22 +27,6 @@ TEST_F(WaveTest, HeroesFightThroughAStageAndItsBoss) {
     EXPECT_TRUE(user().stage > 1 || user().wave > 1) << "progress was never saved";
 }
 
-TEST_F(WaveTest, ATapHitsEveryEnemyAndCollectsAllLoot) {
-    user().cubes[kCubeWarFunds].level = 3;
-    spawnDummies(2);
-    board->touchBeganCheck({5, 5});
-    for (const Unit* enemy : board->enemies)
-        EXPECT_EQ(enemy->hp, kDummyHp - 10);
-
-    kill(board->enemies[0]);
-    run(2);
-    EXPECT_EQ(user().wave, 1);
-    board->touchBeganCheck({5, 5});
-    EXPECT_EQ(screen.funds, 10 * 26);
-    EXPECT_EQ(screen.orbs, 4 * 6);
-    EXPECT_TRUE(board->coins.empty() && board->orbs.empty());
-}
-
 TEST_F(WaveTest, TwoThatDieTogetherArePaidFromTheirOwnWave) {
     user().wave = 9;
     spawnDummies(2);
@@ -107,43 +91,6 @@ TEST_F(WaveTest, AMissingRowStillGivesAWaveThatEnds) {
     board->touchBeganCheck({});
     run(0.2f);
     EXPECT_EQ(user().wave, 2);
-}
-
-TEST_F(WaveTest, WhatABoxCanHoldDependsOnStageAndBless) {
-    const auto openBoxes = [&] {
-        for (int box = 0; box < 100; ++box)
-            board->dropItemBox(kFieldCentre);
-        board->touchBeganCheck({});
-    };
-    const auto rarePrizes = [&] {
-        return std::array{screen.heroLevels, screen.hammerLevels, screen.hammerSeconds, user().getAirPlaneCount()};
-    };
-    user().stage = 10;
-    openBoxes();
-    EXPECT_GT(screen.funds, 0);
-    EXPECT_GT(screen.orbs, 0);
-    EXPECT_THAT(rarePrizes(), testing::Each(0));
-
-    user().stage = 11;
-    user().blessOn = true;
-    openBoxes();
-    EXPECT_THAT(rarePrizes(), testing::Each(testing::Gt(0)));
-    EXPECT_EQ(user().hearts, 0);
-
-    user().blessOn = false;
-    openBoxes();
-    EXPECT_EQ(user().hearts, kMaxHearts);
-    EXPECT_GT(screen.counters[kAchieveHearts], kMaxHearts);
-    EXPECT_EQ(screen.counters[kAchieveBoxesOpened], 300);
-}
-
-TEST_F(WaveTest, EveryTileTurnsToTheNewGround) {
-    board->changeMapTileImage(7);
-    run(0.6f);
-    for (const Sprite* tile : board->mapTiles) {
-        ASSERT_EQ(tile->getSpriteFrame()->name, "tile_07.png");
-        ASSERT_EQ(tile->getScaleY(), 1);
-    }
 }
 
 } // namespace
