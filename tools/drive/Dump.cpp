@@ -25,8 +25,7 @@ public:
         } else if constexpr (std::is_arithmetic_v<Value>) {
             number(static_cast<double>(value));
         } else if constexpr (std::is_convertible_v<Value, std::string_view>) {
-            const std::string text(value);
-            writer.String(text.c_str());
+            writer.String(std::string(value).c_str());
         } else if constexpr (requires { value.begin(); }) {
             array(value, [&](const auto& element) { write(element); });
         } else {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// What a particle property list says. assets/particle/README.md describes its keys.
+// What a particle property list says. docs/particles.md describes its keys.
 struct ParticleRecipe {
     // A value that differs from particle to particle by up to `variance` either way.
     struct Varied {
