@@ -77,6 +77,19 @@ TEST_F(AiTest, EveryHeroWalksUpAndLandsItsAttack) {
         EXPECT_GT(screen.hitsByDamage[kind], 0) << kind;
 }
 
+TEST_F(AiTest, ABlowThatCannotBeStruckHandsTheUnitBack) {
+    Unit* hero = puppet(kSoldier);
+    for (const auto blow : {&BattleBoard::toAttackAction, &BattleBoard::toFallingAttack,
+                            &BattleBoard::toFallingComeBack, &BattleBoard::toComebackAction}) {
+        hero->aiPhase = AiPhase::Busy;
+        hero->actionState = ActionState::Casting;
+        (board->*blow)(hero, Skill::Attack);
+        runFrames(2);
+        EXPECT_EQ(hero->aiPhase, AiPhase::Choose);
+        EXPECT_EQ(hero->actionState, ActionState::Idle);
+    }
+}
+
 TEST_F(AiTest, ASkillNeedsItsLevelAndAChargeAboveItsMaximum) {
     spawnDummies();
     Unit* novice = join(kWarrior, 19);

@@ -141,11 +141,12 @@ TEST_F(DamageTest, ACorpseCanBeRevivedUntilItLeaves) {
 }
 
 TEST_F(DamageTest, AHeroRevivedWhileReelingFightsOn) {
-    spawnDummies();
     Unit* hero = join(kSoldier, 10);
     kill(hero);
     runFrames(2);
     board->resurrectionUnit(hero);
+    run(0.5f); // With no enemy yet, since setting off for one would cancel the fall by itself.
+    spawnDummies();
     EXPECT_TRUE(runUntil(20, [&] { return board->damageToEnemies > 0; }));
     EXPECT_EQ(screen.counters[kAchieveAlliesLost], 0);
     EXPECT_EQ(hero->shadowSprite->getOpacity(), kShadowOpacity);
