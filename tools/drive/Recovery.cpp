@@ -3,7 +3,6 @@
 #include "drive/Session.h"
 #include "drive/Survey.h"
 #include "engine/scene/Director.h"
-#include "state/TextIds.h"
 
 #include <fmt/core.h>
 
@@ -18,24 +17,31 @@ constexpr double kSecondsBetweenTaps = 0.2;
 // No window reaches this far, so a tap here lands on what lies behind it.
 constexpr Vec2 kBesideWindows{5, 400};
 
-// In the order they are tried. The lone button of a message is an OK that confirms nothing.
-constexpr std::array kClosingCaptions{text::kCancel, text::kClose, text::kDungeonReturn, text::kOk};
-constexpr std::array kClosingImages{"btn_close_n.png", "open_rewardBox_n.png", "tapSpr.png"};
+// Captions are no guide, since a window keeps the language that it was opened in. The picture and whether the button is
+// the first of its menu tell Cancel from OK, and Close from Enter.
+struct WayOut {
+    std::string_view image;
+    bool isFirstOfMenu;
+
+    bool operator==(const WayOut&) const = default;
+};
+
+constexpr std::array<WayOut, 7> kWaysOut{{
+    {"btn_pop_n.png", true},         // Cancel, or the lone OK of a message.
+    {"btn_optionBar2_n.png", true},  // No rebirth.
+    {"btn_optionBar1_n.png", false}, // Close the options, or return from the dungeon.
+    {"btn_close_n.png", true},       // The dragon panel.
+    {"btn_close_n.png", false},      // The dungeon's door.
+    {"open_rewardBox_n.png", true},
+    {"tapSpr.png", true},
+}};
 
 const MenuItem* findWayOut(const std::vector<MenuItem*>& buttons) {
-    for (const int caption : kClosingCaptions) {
-        for (const MenuItem* button : buttons) {
-            // While a box slides, OK can be on screen before Cancel is.
-            const bool isOneOfTwo = caption == text::kOk && button->getParent()->getChildren().size() > 1;
-            if (hasCaption(*button, localText(caption)) && !isOneOfTwo)
-                return button;
-        }
-    }
-    for (const std::string_view image : kClosingImages) {
-        if (const auto button = std::ranges::find(buttons, image, &MenuItem::imageName); button != buttons.end())
-            return *button;
-    }
-    return nullptr;
+    const auto found = std::ranges::find_if(buttons, [](const MenuItem* button) {
+        const bool isFirst = button->getParent()->childrenInDrawOrder().front().node == button;
+        return std::ranges::count(kWaysOut, WayOut{button->imageName(), isFirst}) > 0;
+    });
+    return found == buttons.end() ? nullptr : *found;
 }
 
 // A tap that comes too early does no harm, and the next step repeats it.
