@@ -80,6 +80,19 @@ void spanner(const Figure& f) {
     f.shape(circle({}, 2.4), f.colors.skin, 0.6);
 }
 
+void fireBall(const Figure& f) {
+    if (f.pose.fall == 0)
+        f.flame({6, 1.5}, 11 + f.flutter(0.6), f.colors.magic, f.flutter(0.4));
+}
+
+void cardFan(const Figure& f) {
+    for (const double angle : {-55, -15}) {
+        const auto card = f.canvas.place({.angle = angle});
+        f.patch(roundedBox({-2.7, 1, 2.7, 8.6}, 0.8), kCloth);
+        f.fill(star({0, 5}, 4, 2.6, 1.2), f.colors.cloth);
+    }
+}
+
 void prayerBook(const Figure& f) {
     const auto held = f.canvas.place({.at = {0.5, 1}, .angle = -12});
     f.patch(roundedBox({-3, -4.6, 4.6, 4}, 0.8), kCloth);

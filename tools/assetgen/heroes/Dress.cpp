@@ -155,6 +155,10 @@ void bandolier(const Figure& f) {
         f.stroke(line({0.6, -1}, {-0.6, 1}).moved(mix(Vec{5.5, 21}, Vec{-6, 12.5}, along)), f.colors.magic, 1.4);
 }
 
+void crossBelts(const Figure& f) {
+    f.stroke(line({5, 21}, {-6, 12}) + line({-5.5, 21}, {5, 12}), kWhite, 2);
+}
+
 void neckerchief(const Figure& f) {
     f.shape(blob({{-7, 22.5, kCorner}, {7, 22.5, kCorner}, {5, 18.5}, {midline(f), 15, kCorner}, {-6, 19}}),
             f.colors.cape, 0.8);

@@ -134,9 +134,9 @@ void wildHair(const Figure& f) {
     tousledHair(f);
 }
 
-void baldWithTufts(const Figure& f) {
+void tuftedHair(const Figure& f) {
     if (f.away)
-        f.rod(curve({{-8, -3}, {2, -6.5}, {10, -3}}), f.colors.hair, 8);
+        backOfHair(f);
     for (const Vec root : {Vec{-14.5, 2}, Vec{14, 1}})
         f.shape(star({}, 7, 6.6, 4.4).turned(root.x + 5 * f.flutter(0.2)).moved(root), f.colors.hair, 1);
     f.patch(taper({{1, 10}, {2, 15}, Vec{6, 17} + f.blown() * 0.4}, 3.4, 0.6), f.colors.hair);

@@ -37,11 +37,12 @@ void hangCape(const Figure& f, const Path& outline, Color border, double borderW
 }
 
 void wings(const Figure& f, const Path& outline, const Path& veins, Color color) {
+    // From behind, the leading wing is half folded, or it would hide the weapon.
+    const double leading = f.away ? 0.72 : 1.05;
     for (const double side : {-1, 1}) {
-
         const auto root = f.canvas.place({.at = {side * 3.5 + 0.5, 17},
                                           .angle = side * (4 * f.flutter(0.1) + 8 * f.pose.wind),
-                                          .stretch = {side < 0 ? 1.05 : 0.9, 1},
+                                          .stretch = {side < 0 ? leading : 0.9, 1},
                                           .flip = side < 0});
         f.shape(outline, color, 1.3);
         f.stroke(veins, darker(color, 0.35), 0.8);
@@ -66,8 +67,22 @@ void ermineCape(const Figure& f) {
         f.fill(ellipse(mix(Vec{-6, 5.2} + f.blown(0.25) * 0.5, Vec{15, 5.6} + f.blown() * 1.2, along), 0.5, 1), kInk);
 }
 
+/// A cloak that frays into tongues of darkness.
+void shadowCloak(const Figure& f) {
+    for (const double rise : {1.0, 0.5, 0.0}) {
+        const auto curl = [&](double along) { return 2.2 * along * f.flutter(0.6 * along + rise); };
+        f.shape(taper({{3, 9 + 10 * rise},
+                       {13, 5 + 13 * rise + curl(0.4)},
+                       {21, 7 + 14 * rise + curl(0.7)},
+                       {28 - 3 * rise + 2 * f.pose.wind, 12 + 16 * rise + curl(1)}},
+                      10, 0.6),
+                mix(f.colors.cape, f.colors.hair, 0.4 * rise), 1);
+    }
+    hangCape(f, capeOutline(f, 3), f.colors.hair, 1.5);
+}
+
 void scarf(const Figure& f) {
-    const double lift = 3 * f.pose.wind;
+    const double lift = 3 * f.pose.wind - 9 * f.pose.fall;
     f.shape(taper({{2, 21},
                    {11, 19 + f.flutter() + lift * 0.4},
                    {18, 15 + 1.8 * f.flutter(0.25) + lift},
@@ -174,12 +189,23 @@ void windUpKey(const Figure& f) {
     }
 }
 
-void floatingCards(const Figure& f) {
-    for (const Vec place : {Vec{21, 34}, Vec{24, 22}, Vec{20, 10}}) {
-        const auto card = f.canvas.place({.at = place + Vec{0, 1.2 * f.flutter(place.y / 36)}, .angle = place.y - 36});
-        f.patch(roundedBox({-2.9, -4, 2.9, 4}, 0.8), kCloth);
-        f.fill(star({}, 4, 2.8, 1.2), place.y > 30 ? kRed : f.colors.cloth);
+/// A whelp of the dragon that its mistress calls down, hovering at her shoulder.
+void familiar(const Figure& f) {
+    constexpr Color kScales = rgb(0x5a8cf0);
+    const auto hover = f.canvas.place({.at = {23, 27 + 1.3 * f.flutter(0.2) - 14 * f.pose.fall}, .scale = 0.9});
+    {
+        const auto beating = f.canvas.place({.at = {2, -1}, .angle = 18 * f.flutter()});
+        f.patch(blob({{0, 0, kCorner}, {4, 10, kCorner}, {12, 7, kCorner}, {9, 4}, {10, 0, kCorner}, {5, 0}}), kGold);
     }
+    f.shape(taper({{0, 2}, {1, -5}, {4, -10}, {8, -8 + f.flutter(0.4)}}, 8, 0.8), kScales, 1);
+    f.fill(ellipse({-1, -4.5}, 1.5, 3), kBone);
+    for (const double x : {-2.5, 1.5})
+        f.patch(polygon({{x - 1.5, 7}, {x + 2, 13}, {x + 1.8, 7}}), kGold);
+    f.shape(blob({{-9, 3}, {-5, 6}, {-1, 8.6}, {4, 5}, {2, 0}, {-6, -0.2}}), kScales, 0.9);
+    if (f.away)
+        return;
+    f.fill(circle({-1.6, 4.6}, 1.9), kWhite);
+    f.fill(circle({-2, 4.6}, 1.1), kInk);
 }
 
 void floatingOrbs(const Figure& f) {

@@ -10,6 +10,8 @@ void hoodWith(const Figure& f, const Path& outline, const Path& opening, Color c
     if (f.away) {
         f.shape(outline, color, 2);
         f.stroke(curve({{0, 11}, {4, 2}, {3, -9}}), darker(color), 0.8);
+        const auto inside = f.canvas.clip(outline);
+        f.stroke(curve({{-9, 12}, {-11.5, 0}, {-8, -8}, {2, -10.6}, {14, -7}}), edge, 1.3);
         return;
     }
     {
@@ -149,7 +151,7 @@ void bicorne(const Figure& f) {
 }
 
 void ramSkullHood(const Figure& f) {
-    hoodWith(f, roundHood({9, 13}), faceOpening(), f.colors.cloth, darker(f.colors.cloth));
+    hoodWith(f, roundHood({9, 13}), faceOpening(), f.colors.cloth, darker(f.colors.trim, 0.2));
     for (const double side : {-1, 1}) {
         const auto horn = f.canvas.place({.at = {-0.5, 0}, .flip = side < 0});
         f.shape(taper({{5, 12}, {11, 17}, {17, 13}, {16, 6.5}, {12.5, 7.5}}, 5.2, 1.2), rgb(0xc4ac84), 1);
@@ -212,8 +214,7 @@ void wimple(const Figure& f) {
     const double drop = f.away ? 3 : 0;
     f.rod(curve({{-12, 3.5}, {-8, 7.6}, {-1, 8.6}, {6 + drop, 6.5 + drop / 2}, {9.5 + drop, -1 + 2 * drop}}), kCloth,
           3);
-    if (!f.away)
-        f.patch(crossShape().scaled(3.6).moved({-2.5, 11}), kGold);
+    f.patch(f.away ? crossShape().scaled(5).moved({3, -3}) : crossShape().scaled(3.6).moved({-2.5, 11}), kGold);
 }
 
 void goggles(const Figure& f) {
@@ -256,29 +257,27 @@ void mitre(const Figure& f) {
 }
 
 void bearskin(const Figure& f) {
-    Knots fur = {{-12.5, 3, kCorner}};
-    for (int i = 0; i <= 14; ++i) {
-        const Vec tuft = polar(i % 2 == 0 ? 13.2 : 12.2, 195 - i * 15);
-        fur.emplace_back(tuft.x + 0.5, 14 + tuft.y * 0.8, kCorner);
-    }
-    fur.emplace_back(13.3, 2, kCorner);
-    f.shape(blob(fur), rgb(0x37304a), 2);
-    feather(f, {11, 7}, {18, 22}, 6, kWhite);
-    f.shape(blob({{-13, 3, kCorner},
-                  {-14, 11, kCorner},
-                  {-8.5, 7.5, kCorner},
-                  {-2, 15, kCorner},
-                  {4, 7.5, kCorner},
-                  {9, 12, kCorner},
-                  {11, 7, kCorner},
-                  {14.5, 10, kCorner},
-                  {13.6, 2, kCorner},
-                  {-1, 3.4}}),
-            kGold, 1);
+    constexpr Color kFur = rgb(0x3c3552);
+    if (!f.away)
+        f.stroke(curve({{10.5, 2}, {8, -6.5}, {-1, -10}, {-9, -7}, {-11.4, 2}}), kGold, 1.5);
+    f.shape(symmetric({{0, 24.6},
+                       {8, 23.2},
+                       {12, 18},
+                       {12.6, 9},
+                       {12.2, 1, kCorner},
+                       {8, 2.8, kCorner},
+                       {6, 1.2, kCorner},
+                       {2.5, 2.8, kCorner},
+                       {0, 1.4, kCorner}}),
+            kFur, 2);
+    for (const Vec tuft : {Vec{-8, 17}, Vec{-3, 21}, Vec{4, 20}, Vec{7, 9}, Vec{-9, 8}})
+        f.stroke(line(tuft, tuft + Vec{-0.4, -2.4}), lighter(kFur, 0.22), 0.8);
+    feather(f, {11, 6}, {15.5, 23}, 6, f.colors.cloth);
     if (f.away)
         return;
-    f.gem({-2, 8}, 2.2, kRed);
-    f.stroke(curve({{10.5, 2}, {8, -6.5}, {-1, -10.3}}), kGold, 1.2);
+    const auto badge = f.canvas.place({.at = {kEyeLine.x, 7}});
+    f.fill(polygon({{-4.4, 0}, {-5.6, 7}, {-2.4, 4.2}, {0, 8.6}, {2.4, 4.2}, {5.6, 7}, {4.4, 0}}), kGold);
+    f.fill(circle({0, 2.4}, 1.2), kRed);
 }
 
 } // namespace assetgen::heroes

@@ -34,6 +34,26 @@ void neckPlates(const Figure& f) {
     f.stroke(curve({{1, 13}, {3.5, 6}, {3.5, -3.5}}), f.colors.trim, 1.6);
 }
 
+/// Leaves the face bare between two cheek plates.
+void openHelm(const Figure& f) {
+    if (f.away) {
+        f.shape(closedHelm(), f.colors.metal, 2);
+        return neckPlates(f);
+    }
+    f.shape(blob({{-13, -5, kCorner},
+                  {-12.6, 6},
+                  {-7, 13},
+                  {1, 14.6},
+                  {10, 11.5},
+                  {13.8, 2},
+                  {12.5, -8, kCorner},
+                  {6.5, -8.5, kCorner},
+                  {7, 3.5, kCorner},
+                  {-2.4, 4},
+                  {-10.8, 3.5, kCorner}}),
+            f.colors.metal, 1.6);
+}
+
 void wing(const Figure& f, Vec root, bool flip) {
     const auto side = f.canvas.place({.at = root, .angle = f.flutter(0.2) * 2, .flip = flip});
     f.shape(blob({{-1, -2},
@@ -121,47 +141,32 @@ void greatHelm(const Figure& f) {
     rivets(f, {{3, -5.5}, {6, -5.2}, {4.5, -7.8}, {-8.5, -5.5}}, kVisorDark);
 }
 
+/// A grinning skull in a horned helm, with its crown on fire.
 void dreadHelm(const Figure& f) {
     for (const double side : {-1, 1})
-        f.shape(taper({{side * 9, 5}, {side * 18, 8}, {side * 19, 16}, {side * 13.5, 23}}, 7, 0.6), f.colors.trim, 1.2);
-    f.shape(polygon({{-9, 9}, {-7.5, 18}, {-4, 12}, {-0.5, 21}, {3, 12}, {7, 18}, {9, 9}}),
-            lighter(f.colors.metal, 0.15), 1);
+        f.flame({side * 6, 8}, 13 + f.flutter(side / 4), f.colors.magic, f.flutter(0.3));
+    f.flame({0, 7}, 18 + f.flutter(), f.colors.magic, f.flutter(0.1));
+    for (const double side : {-1, 1})
+        f.shape(taper({{side * 9, 4}, {side * 18, 7}, {side * 19.5, 15}, {side * 15, 22}}, 7, 0.6), kBone, 1.2);
     f.shape(closedHelm(), f.colors.metal, 2);
     if (f.away)
         return neckPlates(f);
-    f.fill(polygon({{-12, 4},
-                    {-2.5, 0.5},
-                    {8, 4.5},
-                    {6, -3.5},
-                    {1, -4.5},
-                    {0, -10},
-                    {-2.5, -6.5},
-                    {-5, -10},
-                    {-6, -4.5},
-                    {-11, -3.5}}),
-           rgb(0x100a16));
-    f.stroke(polyline({{-12, 4.6}, {-2.5, 1.3}, {8, 5.2}}), f.colors.trim, 1.1);
+    {
+        const auto mask = f.canvas.place({.at = {kEyeLine.x, 0}});
+        f.shape(symmetric({{0, 4, kCorner}, {9.5, 8, kCorner}, {10, -3}, {6.5, -6, kCorner}, {5.5, -11.5}, {0, -12.5}}),
+                kBone, 0.8);
+        const Path socket = blob({{1, -1.2, kCorner}, {8.4, 3.6, kCorner}, {7.4, -3}, {3.5, -4}});
+        f.fill(socket + socket.mirrored(), kVisorDark);
+        f.stroke(polyline({{-5, -7.2}, {-3.3, -10}, {-1.7, -7.4}, {0, -10.4}, {1.7, -7.4}, {3.3, -10}, {5, -7.2}}),
+                 kVisorDark, 1.1);
+    }
     glowingEyes(f);
 }
 
 void wingedHelm(const Figure& f) {
     wing(f, {-10.5, 6}, true);
-    if (f.away) {
-        f.shape(closedHelm(), f.colors.metal, 2);
-        neckPlates(f);
-    } else {
-        f.shape(blob({{-13, -5, kCorner},
-                      {-12.6, 6},
-                      {-7, 13},
-                      {1, 14.6},
-                      {10, 11.5},
-                      {13.8, 2},
-                      {12.5, -8, kCorner},
-                      {6.5, -8.5, kCorner},
-                      {7, 3.5, kCorner},
-                      {-2.4, 4},
-                      {-10.8, 3.5, kCorner}}),
-                f.colors.metal, 1.6);
+    openHelm(f);
+    if (!f.away) {
         f.shape(polygon({{-12.6, 7},
                          {-5.5, 7.5},
                          {-2.4, 15},
@@ -178,34 +183,37 @@ void wingedHelm(const Figure& f) {
     wing(f, {10.5, 5}, false);
 }
 
-void halo(const Figure& f) {
-    f.rod(curve({{-12, 5.5}, {-2, 6.2}, {12.6, 5}}), kGold, 1.5);
-    if (!f.away)
-        f.gem({-2.8, 6.3}, 2, kCyan);
-    const Path ring = ellipse({0.5, 18.5 + 0.6 * f.flutter(0.3)}, 9, 2.6);
+void haloedHelm(const Figure& f) {
+    openHelm(f);
+    if (!f.away) {
+        f.rod(curve({{-12, 4.4}, {-2, 4.6}, {8, 4}}), f.colors.trim, 1.5);
+        f.patch(crossShape().scaled(5).moved({-2.4, 8}), f.colors.trim);
+        f.gem({9.6, 3}, 2.2, f.colors.magic);
+    }
+    const Path ring = ellipse({0.5, 19.5 + 0.6 * f.flutter(0.3)}, 9, 2.6);
     f.stroke(ring, kYellow.alpha(0.3), 5);
     f.stroke(ring, darker(kGold, 0.25), 2.8);
     f.stroke(ring, lighter(kYellow, 0.5), 1.6);
 }
 
-void crescentHelm(const Figure& f) {
-    const Vec root = {f.away ? 4 : 7, 11};
-    f.shape(taper({root, root + Vec{8, 4}, root + Vec{13, -5} + f.blown() * 0.4, root + Vec{15, -17} + f.blown(0.25)},
-                  [](double t) { return 6.5 * std::sin(kPi * (0.18 + 0.82 * t)); }),
-            f.colors.hair);
-    const Path moon =
-        symmetric({{0, 5, kCorner}, {7, 8.5}, {10, 15}, {7, 23, kCorner}, {6.3, 15.5}, {0, 10.5}}).moved({-2, 0});
-    if (f.away)
-        f.shape(moon, f.colors.trim, 0.8);
+/// A tourney helm whose plume is a trail of smoke.
+void duskHelm(const Figure& f) {
+    f.shape(
+        taper(
+            {{0, 12}, {4, 19.5}, {13, 18 + f.flutter()}, Vec{19, 11} + f.blown(0.2) * 0.5, Vec{26, 13} + f.blown(0.4)},
+            [](double t) { return 7.5 * std::sin(kPi * (0.2 + 0.8 * t)); }),
+        f.colors.hair);
     f.shape(closedHelm(), f.colors.metal, 2);
     if (f.away)
         return neckPlates(f);
-    f.fill(polygon({{-12.3, 2.8}, {-2.5, 0.8}, {8.5, 3}, {6, -3.2}, {-2.5, -4.8}, {-11.5, -3}}), kVisorDark);
-    f.shape(polygon({{-12.5, -3}, {-3, -4.6}, {8, -3}, {4, -9}, {-3.5, -13}, {-10, -8.5}}),
-            lighter(f.colors.metal, 0.2), 1);
-    f.stroke(line({-3, -5}, {-3.5, -12}), f.colors.trim, 0.9);
-    f.shape(moon, f.colors.trim, 0.8);
-    f.gem({-2, 7}, 1.8, f.colors.magic);
+    f.fill(polygon({{-12.3, 3.4}, {-2.5, 1.4}, {8.5, 3.6}, {7, -4}, {-11.5, -4}}), kVisorDark);
+    f.shape(polygon({{-15, -3}, {-3, -3.8}, {9.5, -1.5}, {5, -9}, {-4, -13}, {-11, -8.5}}),
+            lighter(f.colors.metal, 0.28), 1);
+    for (const double x : {-8.5, -5.5, -2.5, 0.5})
+        f.stroke(line({x, -5.6}, {x + 0.3, -8.4}), kVisorDark, 1);
+    f.rod(polyline({{-12.6, 4.2}, {-2.5, 2.4}, {9, 4.4}}), f.colors.trim, 1);
+    f.fill(symmetric({{0, 5, kCorner}, {3.8, 7.4}, {3, 11.8, kCorner}, {2, 8.6}, {0, 7.6}}).moved({-2.2, 0}),
+           f.colors.trim);
     glowingEyes(f);
 }
 

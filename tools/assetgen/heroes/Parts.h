@@ -18,23 +18,23 @@ void feather(const Figure& f, Vec root, Vec tip, double width, Color color);
 using PartDrawing = void(const Figure&);
 
 // Faces and hair.
-PartDrawing face, glowingEyes, tousledHair, partedHair, wildHair, baldWithTufts, longHair, ponytail, twinBuns,
-    moustache, bushyBeard, longBeard, banditMask, veiledMouth, spectacles, skull;
+PartDrawing face, glowingEyes, tousledHair, partedHair, wildHair, tuftedHair, longHair, ponytail, twinBuns, moustache,
+    bushyBeard, longBeard, banditMask, veiledMouth, spectacles, skull;
 
 // Hats and hoods.
 PartDrawing featheredCap, foxCap, foxTail, thiefHood, nurseCap, slouchHat, sorcererHat, wizardHat, ninjaCowl, bicorne,
     ramSkullHood, beakedHood, veil, wimple, goggles, turban, mitre, bearskin;
 
 // Helms.
-PartDrawing kettleHelm, hornedHelm, plumedHelm, greatHelm, dreadHelm, wingedHelm, halo, crescentHelm, boilerHead;
+PartDrawing kettleHelm, hornedHelm, plumedHelm, greatHelm, dreadHelm, wingedHelm, haloedHelm, duskHelm, boilerHead;
 
 // Clothes, armour and shoulders.
 PartDrawing tunic, robe, longCoat, bareChest, cuirass, breastJewel, tabard, apron, stole, belt, sash, bandolier,
-    neckerchief, ribs, boilerBody, pauldron, grandPauldron, spikedPauldron, furMantle, epaulette;
+    crossBelts, neckerchief, ribs, boilerBody, pauldron, grandPauldron, spikedPauldron, furMantle, epaulette;
 
 // Worn on the back.
-PartDrawing cape, raggedCape, ermineCape, scarf, angelWings, batWings, quiver, knapsack, lootSack, powderKeg, retort,
-    steamPack, windUpKey, floatingCards, floatingOrbs;
+PartDrawing cape, raggedCape, ermineCape, shadowCloak, scarf, angelWings, batWings, quiver, knapsack, lootSack,
+    powderKeg, retort, steamPack, windUpKey, familiar, floatingOrbs;
 
 // Weapons.
 PartDrawing sword, broadsword, greatsword, holySword, royalSword, dreadSword, shadowSword, curvedSword, sabre, lance,
@@ -44,6 +44,6 @@ PartDrawing sword, broadsword, greatsword, holySword, royalSword, dreadSword, sh
 PartDrawing heartStaff, fireStaff, boneStaff, crossStaff, moonStaff, crozier, orbStaff;
 
 // Carried in the off hand.
-PartDrawing buckler, kiteShield, sunShield, flask, shuriken, knifeFan, spanner, prayerBook;
+PartDrawing buckler, kiteShield, sunShield, flask, shuriken, knifeFan, spanner, prayerBook, fireBall, cardFan;
 
 } // namespace assetgen::heroes

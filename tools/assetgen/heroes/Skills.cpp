@@ -44,12 +44,12 @@ const Keys kLanceCharge = {
 };
 
 const Keys kDashStrike = {
-    {0, {.shift = {2, -2}, .lean = 12, .hand = {-4, 14}, .aim = 170, .leadFoot = {-9, 0}, .wind = 1,
+    {0, {.shift = {2, -2}, .lean = 12, .hand = {-2, 16}, .aim = 242, .leadFoot = {-9, 0}, .wind = 1,
          .mood = Mood::Fierce}},
-    {2, {.shift = {0, -3}, .lean = 20, .nod = -10, .hand = {0, 14}, .aim = 235, .leadFoot = {-9, 0}, .rearFoot = {8, 3},
+    {2, {.shift = {0, -3}, .lean = 20, .nod = -10, .hand = {0, 16}, .aim = 258, .leadFoot = {-9, 0}, .rearFoot = {8, 3},
          .wind = 1.4, .mood = Mood::Fierce, .rush = 1}},
     {3, {.shift = {-2, -1}, .lean = 8, .hand = {-10, 19}, .aim = 52, .leadFoot = {-9, 0}, .wind = 1.4,
-         .mood = Mood::Fierce, .smear = -130, .rush = 1}},
+         .mood = Mood::Fierce, .smear = -90, .rush = 1}},
     {4, {.shift = {-3, 0}, .lean = 2, .hand = {-12, 22}, .aim = 22, .leadFoot = {-9, 0}, .wind = 1,
          .mood = Mood::Fierce, .smear = -50}},
     {7, {.shift = {1, -2}, .lean = 8, .hand = {-8, 15}, .aim = 115, .leadFoot = {-9, 0}, .wind = 0.8,

@@ -40,11 +40,12 @@ const Style kQuickSlash = {
     .rest = {.shift = {0, -1}, .lean = 3, .hand = {-12, 15}, .aim = 32, .offHand = {11, 13}, .leadFoot = {-5, 0},
              .rearFoot = {5, 0}},
     .attack = {
-        {1, {.shift = {1, -2}, .lean = 6, .hand = {-5, 14}, .aim = 150, .mood = kFierce}},
-        {2, {.shift = {2, -3}, .lean = 10, .hand = {-1, 14}, .aim = 205, .offHand = {12, 16}, .leadFoot = kLunge,
+        {0, {.shift = {0, -1}, .lean = 4, .hand = {-9, 16}, .aim = 95}},
+        {1, {.shift = {1, -2}, .lean = 6, .hand = {-2, 16}, .aim = 244, .mood = kFierce}},
+        {2, {.shift = {2, -3}, .lean = 10, .hand = {1, 16}, .aim = 260, .offHand = {12, 16}, .leadFoot = kLunge,
              .rearFoot = kBrace, .mood = kFierce}},
         {3, {.shift = {-3, -1}, .lean = 6, .hand = {-12, 21}, .aim = 48, .offHand = {13, 17}, .leadFoot = kLunge,
-             .rearFoot = kBrace, .wind = 1.2, .mood = kFierce, .smear = -125, .rush = 0.6}},
+             .rearFoot = kBrace, .wind = 1.2, .mood = kFierce, .smear = -90, .rush = 0.6}},
         {4, {.shift = {-3, 0}, .lean = 0, .hand = {-16, 24}, .aim = 14, .offHand = {13, 16}, .leadFoot = kLunge,
              .rearFoot = kBrace, .wind = 0.8, .mood = kFierce, .smear = -36}},
     },
@@ -165,13 +166,13 @@ const Style kGunShot = {
 };
 
 const Style kCannonShot = {
-    .rest = {.hand = {-9, 12}, .aim = 66, .leadFoot = {-5, 0}, .rearFoot = {5, 0}},
+    .rest = {.hand = {-12, 12}, .aim = 70, .leadFoot = {-5, 0}, .rearFoot = {5, 0}},
     .attack = {
-        {2, {.shift = {-1, -2}, .lean = 6, .hand = {-10, 15}, .aim = 80, .leadFoot = kLunge, .rearFoot = kBrace,
+        {2, {.shift = {-1, -2}, .lean = 6, .hand = {-13, 15}, .aim = 80, .leadFoot = kLunge, .rearFoot = kBrace,
              .mood = kFierce}},
-        {3, {.shift = {3, 0}, .lean = -8, .hand = {-8, 14}, .aim = 74, .leadFoot = {-5, 1}, .rearFoot = {7, 0},
+        {3, {.shift = {3, 0}, .lean = -8, .hand = {-12, 14}, .aim = 76, .leadFoot = {-5, 1}, .rearFoot = {7, 0},
              .wind = 1, .mood = Mood::Hurt, .flash = 1.5}},
-        {4, {.shift = {6, 1}, .lean = -16, .hand = {-9, 14}, .aim = 52, .leadFoot = {-3, 4}, .rearFoot = {8, 0},
+        {4, {.shift = {6, 1}, .lean = -16, .hand = {-13, 14}, .aim = 56, .leadFoot = {-3, 4}, .rearFoot = {8, 0},
              .mood = Mood::Hurt, .flash = 0.6}},
     },
     .grip = -10,

@@ -95,7 +95,7 @@ void dreadSword(const Figure& f) {
                     {2.6, 11},
                     {4.8, 11},
                     {2.2, 3}}),
-           kIron);
+           kSteel);
     f.stroke(line({0, 6}, {0, tip - 5}), f.colors.magic, 1.6);
     wingedGuard(f, 6.5, f.colors.metal, f.colors.magic);
 }

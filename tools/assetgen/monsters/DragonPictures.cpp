@@ -23,7 +23,7 @@ struct Breed {
 };
 
 constexpr Breed kBreeds[] = {
-    {monsters::giantRedDragon, 40, {-56, 37}, rgb(0xffb040), rgb(0x6c1424), kBronze},
+    {monsters::giantRedDragon, 40, {-52, 56}, rgb(0xffb040), rgb(0x6c1424), kBronze},
     {monsters::giantEarthDragon, 36, {-56, 54}, rgb(0xe0f0a0), rgb(0x14443c), kSilver},
     {monsters::meteorDragon, 32, {-20, 62}, rgb(0xff9ad0), rgb(0x2c1460), kGold},
 };

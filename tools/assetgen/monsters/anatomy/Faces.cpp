@@ -100,6 +100,15 @@ void jaws(const Joint& hinge, float reach, float breadth, float gape, Coat upper
         }
 }
 
+void fairFace(const Joint& head, Coat skin, Coat iris) {
+    head.egg({}, {17, 16, 16}, lit(skin.rgb));
+    for (const Joint& side : head.sides())
+        side.paint(ellipse({10, -7.5f}, 3.2f, 1.7f), lit(blend(skin.rgb, kTongue.rgb, 0.45f)));
+    eyes(head, {7.2f, -1.5f, 4.2f, 4.6f, iris, Pupil::Round, 0.35f, 0.45f, lighter(iris, 0.55f)});
+    head.paint(polygon({{1, -9.6f}, {2.4f, -12.4f}, {3.4f, -9}}), kTooth);
+    head.stroke(curve({{-3.6f, -8.6f}, {0, -9.8f}, {4.2f, -8.2f}}), 1);
+}
+
 void skull(const Joint& head, Coat glow) {
     head.egg({0, 3, 0}, {20, 18.5f, 19}, kBone);
     head.block({0, -10, 7}, {11.5f, 6.5f, 10}, kBone);

@@ -42,6 +42,9 @@ void pointedEar(const Joint& root, float reach, float breadth, Coat coat, Coat l
 /// A long pair of jaws pointing along +z, with the hinge at the joint.
 void jaws(const Joint& hinge, float reach, float breadth, float gape, Coat upper, Coat lower);
 
+/// A girl's head of radius 17 with a wicked little smile. It is left unshaded, or her hair would keep it in the dark.
+void fairFace(const Joint& head, Coat skin, Coat iris);
+
 /// A skull of radius 20 with a chattering jaw.
 void skull(const Joint& head, Coat glow);
 

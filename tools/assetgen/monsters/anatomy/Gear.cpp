@@ -68,8 +68,10 @@ void cloth(const Joint& waist, const Cloth& shape) {
                         ripple = shape.billow * waist.wave(2 * across + 0.4f * down);
             const float radius = std::lerp(shape.top, shape.hem, std::pow(down, 0.75f)) +
                                  down * (ripple + 0.07f * shape.hem * std::cos(fold * kTurn));
+            // The back of a hem trails, but the knees push its front ahead of them.
+            const float forward = std::cos(angle), push = forward > 0 ? 1.8f * forward * drag * down : 0;
             return Vec3{radius * std::sin(angle), -down * (shape.drop - shape.ragged * notch),
-                        0.85f * radius * std::cos(angle) - drag * down * down};
+                        0.85f * radius * forward + push - drag * down * down};
         },
         shape.coat);
 }

@@ -34,7 +34,7 @@ void kentauros(const Joint& ground) {
         swaying(barrel, {{0, 10, -35, 3.5f}, {0, 12, -48, 7}, {0, -6, -56, 7.5f}, {0, -28, -58, 0.4f}}, {8, 0, 3}),
         kHair);
 
-    const Joint body = barrel.at(0, 10, 23).glance(14).pitch(-2 + 2 * barrel.bob(0.2f));
+    const Joint body = barrel.at(0, 10, 23).glance(14).aside(62).pitch(-2 + 2 * barrel.bob(0.2f));
     brawn(body, 18, 34, kSkin, lighter(kSkin, 0.15f));
     belt(body.at(0, 3, 0), 13.5f, 12, kLeather, kGold);
     body.at(0, 20, 0).roll(40).hoop({}, 18, 12.5f, 1.8f, kLeather);
@@ -51,13 +51,13 @@ void kentauros(const Joint& ground) {
         half.limb({{0, 32, -12, 0.45f}, {0, 0, -13, 0.45f}}, kTooth);
     }
 
-    const Joint head = headOn(body, {0, 47, 3}, 6);
+    const Joint head = headOn(body, {0, 48, 3}, 12).aside(-50).scaled(1.15f);
     head.egg({}, {15, 15, 14}, kSkin);
     eyes(head, {6.5f, 0, 4.2f, 3.8f, lit(0x40a060), Pupil::Round, 0.5f, 0.45f, kEyeWhite});
     mouth(head, {.y = -7.5f, .width = 5.5f, .gape = 3.4f, .smile = -1.5f, .teeth = 3});
     head.egg({0, 5, -4}, {16.5f, 14, 15}, kHair);
     head.spike({0, -14, 8}, {0, -23, 12}, 4.5f, kHair);
-    head.limb(swaying(head, {{0, 14, -8, 5}, {0, 18, -20, 7}, {0, 4, -29, 5}, {0, -10, -32, 0.4f}}, {4, 0, 2}), kHair);
+    head.limb(swaying(head, {{0, 8, -10, 8}, {0, 2, -19, 8}, {0, -10, -24, 5}, {0, -20, -30, 0.4f}}, {4, 0, 2}), kHair);
     head.at(0, 6, -1).pitch(-10).hoop({}, 16, 15, 1.8f, kCrimson);
     for (const Joint& side : head.sides())
         pointedEar(side.at(13, -1, 1).roll(22), 14, 4, kSkin, darker(kSkin));
@@ -67,7 +67,7 @@ void manticore(const Joint& ground) {
     constexpr Coat kFur = 0xe06c50, kMane = 0x5c4478, kFace = 0xf8c8a0, kChitin = gloss(0x8860b0);
     const Joint body = lionBody(ground, kFur);
     for (const Joint& side : body.squared(30).sides())
-        batWing(side.at(8, 18, -2).roll(26), 68, 11, kMane, 0xf0a860);
+        batWing(side.at(8, 16, -8).roll(26), 62, 11, kMane, 0xf0a860);
     const Spine tail = swaying(body, {{0, 6, -38, 6}, {0, 20, -58, 6}, {0, 50, -62, 6}, {0, 72, -46, 5.5f}}, {5, 2, 4});
     const std::vector<Ring> rings = sweep(tail);
     for (std::size_t i = 0; i < rings.size(); i += 2)
@@ -77,7 +77,7 @@ void manticore(const Joint& ground) {
     bristle(sting, {9, 9, 9}, 7, 8, 0.7f, kBone);
     sting.limb({{0, 0, 7, 4.6f}, {0, -2, 18, 3}, {0, -12, 24, 0.3f}}, lit(0xb0f050));
 
-    const Joint head = headOn(body, {0, 21, 38}, 28);
+    const Joint head = headOn(body, {0, 25, 42}, 28).scaled(1.12f);
     head.egg({0, 0, -9}, {22, 22, 16}, kMane);
     ruff(head.at(0, -2, -2), 11, 17, 35, kMane);
     head.egg({0, 0, 4}, {17, 19, 16}, kFace);
@@ -89,7 +89,7 @@ void manticore(const Joint& ground) {
 }
 
 void behemoth(const Joint& ground) {
-    constexpr Coat kHide = 0x9470d0, kMane = 0xf05c48;
+    constexpr Coat kHide = 0x5c98b0, kMane = 0xf4a038;
     const Joint body = crouchOn(ground, 44).at(0, 0, -4);
     const Spine spine =
         swaying(body, {{0, 14, 16, 32}, {0, 4, -18, 24}, {0, 0, -42, 11}, {4, -6, -60, 7}, {8, 8, -72, 4}}, {6, 0, 0});
@@ -107,7 +107,7 @@ void behemoth(const Joint& ground) {
     eyes(head, {9.5f, 7.5f, 6, 5, lit(0xffe040), Pupil::Slit, 0.55f, 0.45f});
     jaws(head.at(0, -9, 9), 12, 12, 24, lighter(kHide, 0.5f), lighter(kHide, 0.5f));
     for (const Joint& side : head.sides()) {
-        horn(side, {{16, 14, -5, 8}, {32, 20, -6, 7}, {38, 34, 0, 5}, {29, 50, 8, 0.3f}}, kGold);
+        horn(side, {{16, 14, -5, 8}, {32, 20, -6, 7}, {38, 34, 0, 5}, {29, 50, 8, 0.3f}}, kBone);
         side.limb({{11, -17, 18, 3.6f}, {18, -12, 26, 3}, {19, 1, 30, 0.3f}}, kBone);
     }
 }
@@ -120,7 +120,7 @@ void chimera(const Joint& ground) {
     body.trunk(tail, kSnake, kBone);
     snakeHead(body.at(tail.back().place).glance(70).scaled(1.7f), kSnake);
 
-    const Joint goat = headOn(body, {27, 56 + 2 * body.wave(0.3f), 4}, 30);
+    const Joint goat = headOn(body, {27, 56 + 2 * body.wave(0.3f), 4}, 30).aside(22);
     body.limb({{8, 8, 8, 12}, {22, 28, 2, 9}, {body.locate(goat, {0, -4, -3}), 8}}, kGoat);
     goat.egg({}, {13, 13, 13}, kGoat);
     goat.limb({{0, -3, 6, 9}, {0, -8, 17, 6}}, kGoat);
@@ -131,7 +131,7 @@ void chimera(const Joint& ground) {
     for (const Joint& side : goat.sides())
         horn(side, {{6, 10, 2, 5}, {13, 21, -3, 4.8f}, {21, 16, -9, 4}, {21, 4, -5, 3}, {22, 3, 5, 0.3f}}, 0x9c7860);
 
-    const Joint drake = headOn(body, {-30, 52 + 2 * body.wave(0.7f), 28}, 0);
+    const Joint drake = headOn(body, {-30, 52 + 2 * body.wave(0.7f), 28}, 0).aside(-130);
     body.trunk({{body.locate(drake, {0, -3, -3}), 8}, {-22, 32, 12, 9}, {-8, 8, 14, 12}}, kDrake, 0xffe090);
     drake.egg({}, {13, 12, 13}, kDrake);
     eyes(drake, {0, 4.5f, 4.6f, 4, lit(0xffe840), Pupil::Slit, 0.5f, 0.5f, lit(0xffe840), 42});

@@ -106,19 +106,20 @@ void turtle(const Joint& ground) {
     shell.hoop({}, 38, 38, 4.6f, darker(kShell, 0.3f));
     bristle(shell, {36, 40, 36}, 13, 17, 0.36f, kSteel);
 
-    const Joint head = headOn(body, {0, 17, 54 + 2 * body.wave(0.2f)}, 20);
+    const Joint head = headOn(body, {0, 21, 56 + 2 * body.wave(0.2f)}, 24).scaled(1.12f);
     body.limb({{0, 2, 30, 12}, {body.locate(head, {0, -4, -6}), 11}}, kSkin);
     head.egg({}, {19, 17, 18}, kSkin);
     head.egg({0, -6, 7}, {17, 11, 15}, kSkin);
     for (const Vec spot : {Vec{0, 14}, Vec{7, 14.5f}, Vec{-7, 14.5f}})
         head.paint(ellipse(spot, 2.4f, 1.6f), darker(kSkin));
     eyes(head, {9, 5, 5.6f, 5.6f, lit(0xe04830), Pupil::Round, 0.5f, 0.45f, kEyeWhite});
-    mouth(head, {.y = -6, .width = 13, .gape = 7, .smile = -2});
-    head.limb({{0, -2, 19, 5}, {0, -5, 23, 3.4f}, {0, -11, 23, 0.4f}}, darker(kSkin, 0.3f));
+    mouth(head, {.y = -6, .width = 13, .gape = 7, .smile = 2, .teeth = 5});
+    for (const Joint& side : head.sides())
+        side.paint(circle({2.6f, -2}, 1), kLine);
 }
 
 void salamander(const Joint& ground) {
-    constexpr Coat kSkin = gloss(0xff7a38), kBelly = 0xffe090;
+    constexpr Coat kSkin = gloss(0xd84458), kBelly = 0xffe090;
     const Joint body = crouchOn(ground, 22);
     const Spine spine = swaying(
         body,
@@ -127,14 +128,14 @@ void salamander(const Joint& ground) {
     body.trunk(spine, kSkin, kBelly);
     body.paintWhere(
         [](Vec3 p) { return p.y > 3 && p.z < 18 && std::sin(p.z * 0.36f) * std::sin(p.x * 0.3f + p.y * 0.2f) > 0.55f; },
-        0x8c2c40);
+        0xffcc40);
     fourLegs(ground, body, {{13, 0, 19}, {32, 0, 23}, 7.5f, 4.2f, kSkin, Foot::Talon, kSkin, {7, 8, -3}, 10}, 9);
     float lag = 0;
     alongBack(body, spine, 3, 0.26f, 0.58f,
               [&](const Joint& root) { flame(root.at(0, -3, 0).turn(90), 22, lag += 0.3f); });
     flame(body.at(spine.back().place).at(0, -3, 0).turn(60), 42);
 
-    const Joint head = headOn(body, {0, 32, 42}, 24);
+    const Joint head = headOn(body, {0, 32, 42}, 24).aside(22);
     for (const Joint& side : head.sides())
         for (const float fan : {-38.f, -78.f})
             flame(side.at(15, 2, -8).roll(fan), 22, fan / 100);

@@ -12,10 +12,10 @@ void tentacles(const Joint& ground) {
     constexpr Coat kFlesh = gloss(0xd870b8), kSucker = 0xffe0d0;
     const float writhe = ground.walking() ? 11 : 7;
     for (const float i : countTo(9)) {
-        // Those behind rear up high, and those in front creep along the ground.
+        // Those on the far side rear up high, and those near the viewer creep along the ground.
         const float bearing = 20 + 40 * i, rear = 0.5f - 0.5f * std::cos(static_cast<float>(radians(bearing - 20)));
         const float top = 20 + 88 * rear * (0.75f + 0.25f * scatter(static_cast<int>(i))), out = 50 - 4 * rear;
-        const Joint root = ground.turn(bearing);
+        const Joint root = ground.aside(150).turn(bearing);
         const float curl = static_cast<int>(i) % 2 == 0 ? 1 : -1;
         const Spine arm = swaying(root,
                                   {{0, 14, 12, 12},
@@ -28,10 +28,10 @@ void tentacles(const Joint& ground) {
                                   {writhe, 2, 4}, 0.37f * i);
         root.limb(arm, darker(kFlesh, 0.05f + 0.15f * rear));
         const std::vector<Ring> rings = sweep(arm);
-        for (std::size_t ring = 8; ring + 5 < rings.size(); ring += 2)
+        for (std::size_t ring = 8; ring + 5 < rings.size(); ring += 3)
             for (const float face : {-0.78f, 0.78f})
                 root.ball(rings[ring].centre + rings[ring].back * (face * rings[ring].radius),
-                          0.42f * rings[ring].radius, kSucker);
+                          0.48f * rings[ring].radius, kSucker);
     }
     const Joint mass = standOn(ground, 12, 2.5f).at(0, 26, 4).glance(8).pitch(-10);
     mass.egg({0, 8, 0}, {28, 31, 26}, kFlesh);
@@ -83,8 +83,10 @@ void hurricano(const Joint& ground) {
         const Spine gust = swaying(side, {{26, -26, -4, 8}, {48, -36, 0, 6}, {62, -22, 6, 8}}, {2, 6, 0},
                                    side.isMirrored() ? 0.5f : 0);
         side.limb(gust, kWind);
-        bristle(side.at(gust.back().place).pitch(20), {7, 7, 7}, 4, 10, 0.4f, kCloud);
-        side.ball(gust.back().place, 9.5f, kCloud);
+        const Joint fist = side.at(gust.back().place);
+        fist.ball({}, 10, kCloud);
+        for (const float knuckle : {-50.f, 0.f, 50.f})
+            fist.roll(knuckle - 20).ball({0, 7, 3}, 5.5f, kCloud);
     }
 }
 

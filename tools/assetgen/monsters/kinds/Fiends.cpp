@@ -36,20 +36,18 @@ void lilith(const Joint& ground) {
     const Joint palm =
         arm(body.mirrored(), {{10, 10, 0}, {8, -8, 6}, {17, -5, 17}, 3, 2.6f, kSkin, Hand::Fist, kSkin, 4});
     palm.at(3, 12 + 2 * palm.wave(), 3)
-        .turn(-25)
+        .squared(-25)
         .plate(symmetric({{0, 3, kCorner}, {4, 7}, {7.5f, 2}, {0, -7, kCorner}}), 3, fire(0xff4890));
 
-    const Joint head = headOn(body, {0, 32, 2}).scaled(1.12f);
-    head.egg({}, {17, 16, 16}, kSkin);
-    eyes(head, {7.5f, -2, 4.8f, 5, lit(0xb030d0), Pupil::Round, 0.25f, 0.5f, kEyeWhite});
-    mouth(head, {.y = -10, .width = 4.6f, .gape = 2.6f, .smile = 2, .fangs = 3});
+    const Joint head = headOn(body, {0, 34, 2}, 12).pitch(-8).scaled(1.3f);
+    fairFace(head, kSkin, lit(0xb030d0));
     head.egg({0, 4, -4}, {19, 17, 17}, kHair);
     for (const Joint& side : head.sides()) {
         side.limb({{1, 17, 8, 5}, {10, 12, 10, 4.6f}, {17, 1, 4, 3.4f}, {17, -17, 2, 0.4f}}, kHair);
         side.limb(swaying(side, {{8, 2, -10, 11}, {12, -16, -13, 9}, {15, -30, -17, 5}, {22, -37, -19, 0.4f}},
                           {3, 0, 3}, 0.2f),
                   kHair);
-        horn(side, {{11, 14, 2, 4.6f}, {21, 19, 2, 3.8f}, {23, 25, 3, 2.4f}, {18, 30, 4, 0.3f}}, kGold);
+        horn(side, {{11, 14, 2, 4.6f}, {21, 19, 2, 3.8f}, {24, 22, 3, 2.4f}, {21, 27, 4, 0.3f}}, kGold);
     }
 }
 
@@ -63,7 +61,7 @@ void devilMan(const Joint& ground) {
     danglingLegs(body, {{7, -2, 0}, {12, -28, -2}, 8.5f, 3.6f, kPelt, Foot::Hoof, kGold, {3, 2, 9}});
     belt(body.at(0, 3, 0), 12.5f, 10.5f, kPelt, kGold);
     const auto grips = arms(body, {{19, 26, 0}, {9, -10, 0}, {16, -12, 13}, 6.5f, 4.6f, kSkin, Hand::Fist, kSkin, 6});
-    trident(grips[1].roll(-14).pitch(6).turn(-25), 54, kPelt, kGold);
+    trident(grips[1].roll(-14).pitch(6).squared(-25), 54, kPelt, kGold);
 
     const Joint head = headOn(body, {0, 46, 5});
     head.egg({}, {16, 15, 15}, kSkin);

@@ -34,13 +34,13 @@ void bat(const Joint& ground) {
 void beezMan(const Joint& ground) {
     constexpr Coat kHoney = 0xffcc34, kBand = 0x54405c, kWing = 0xd8f4ff;
     const Joint body = hoverOver(ground, 3);
-    for (const Joint& side : body.sides())
+    for (const Joint& side : body.squared(26).sides())
         for (const float pair : {0.f, 1.f}) {
             const float buzz = std::cos(4 * kTurn * side.cycle());
-            const Joint wing = side.at(5, 6, -10).turn(22).roll(30 - 38 * pair + 9 * buzz).scaled(1 - 0.3f * pair);
+            const Joint wing = side.at(5, 6, -10).turn(8).roll(30 - 38 * pair + 9 * buzz).scaled(0.88f - 0.28f * pair);
             wing.beginPart();
             wing.plate(blob({{0, 0, kCorner}, {34, 13}, {62, 8}, {58, -8}, {30, -9}}), 1.5f, gloss(kWing.rgb));
-            wing.cracks(15, 1.5f, 0x88b8dc);
+            wing.stroke(line({6, 0}, {48, 2}), 1.5f, 0x88b8dc);
         }
     const Joint tail = body.at(0, -12, -5).pitch(42 + 7 * body.wave(0.25f));
     tail.egg({0, -19, 0}, {17, 23, 17}, kHoney);
@@ -71,7 +71,7 @@ void harpy(const Joint& ground) {
     constexpr Coat kSkin = 0xfcd4b0, kPlume = 0x48c0b8, kTips = 0xfff4dc, kHair = 0xf07838;
     const Joint body = hoverOver(ground);
     for (const Joint& side : body.sides())
-        featherWing(side.at(10, 8, -2).roll(-6), 84, 20, kPlume, kTips);
+        featherWing(side.at(10, 8, -2).roll(-6), 76, 18, kPlume, kTips);
     for (const float fan : {-30.f, 30.f, 0.f})
         feather(body.at(0, -14, -6).pitch(-128 + 8 * body.wave(0.3f)).roll(fan), 42, 7, darker(kPlume), kHair);
     danglingLegs(body, {{7, -18, 2}, {12, -42, 8}, 4, 3, 0xf8c040, Foot::Talon, 0xf8c040, {1, 0, -4}});
@@ -79,14 +79,12 @@ void harpy(const Joint& ground) {
     body.egg({0, 4, 2}, {12, 7.5f, 10}, kTips);
     cloth(body.at(0, -7, 0), {9, 17, 21, kPlume, 8, 8});
 
-    const Joint head = headOn(body, {0, 32, 3}).scaled(1.12f);
-    head.egg({}, {17, 16, 16}, kSkin);
-    eyes(head, {7.5f, -1, 4.8f, 4.6f, lit(0xf0a818), Pupil::Round, 0.4f, 0.55f, kEyeWhite});
-    mouth(head, {.y = -8.5f, .width = 5.5f, .gape = 5, .smile = 1, .fangs = 3});
+    const Joint head = headOn(body, {0, 34, 3}, 12).pitch(-8).scaled(1.3f);
+    fairFace(head, kSkin, lit(0xe08810));
     head.egg({0, 4, -5}, {19, 17, 17}, kHair);
     ruff(head.at(0, 1, -9), 9, 13, 28, kHair);
     for (const float x : {-10.f, 0.f, 10.f})
-        head.limb({{x * 0.5f, 16, 6, 6}, {x, 11, 13, 4.6f}, {x * 1.3f, 4.5f, 16 - std::abs(x) / 3, 0.3f}}, kHair);
+        head.limb({{x * 0.5f, 16, 6, 6}, {x, 11, 13, 4.6f}, {x * 1.3f, 6.5f, 16 - std::abs(x) / 3, 0.3f}}, kHair);
     for (const Joint& side : head.sides())
         feather(side.at(15, 3, 3).roll(-42), 24, 4.6f, kPlume, kTips);
 }

@@ -80,7 +80,7 @@ void francia(const Joint& ground) {
         pauldron(side.at(42, 62, 0), 21, kPlate, kGold);
         side.limb({{48, 74, 0, 6}, {58, 84, 0, 4}, {60, 98, 0, 0.3f}}, kGold);
     }
-    const Joint blade = grips[1].roll(-13).pitch(8).turn(-25);
+    const Joint blade = grips[1].roll(-13).pitch(8).squared(-25);
     sword(blade, 128, 10, lit(0xb8f0ff), kGold);
     greatShield(grips[0].at(0, -6, 12).turn(28));
     helm(headOn(body, {0, 96, 5}).pitch(-5).scaled(1.2f));

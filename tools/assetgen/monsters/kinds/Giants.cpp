@@ -19,14 +19,14 @@ void cyclops(const Joint& ground) {
     legs(ground, body, {{13, 0, 0}, {18, 0, 0}, 11, 8, kSkin, Foot::Bare});
     cloth(body.at(0, 9, 1), {26, 30, 22, kPelt, 8, 7});
     body.spots(9, 3, kLeather);
-    body.at(0, 29, 0).roll(42).hoop({}, 31, 23.5f, 2.8f, kLeather);
+    body.at(0, 29, 0).roll(42).hoop({}, 32, 25.5f, 2.8f, kLeather);
     arm(body, {{29, 40, 0}, {12, -15, -2}, {14, -29, 8}, 10, 8, kSkin});
     const Joint maul =
         arm(body.mirrored(), {{29, 40, 0}, {11, -15, 2}, {20, -14, 17}, 10, 8, kSkin, Hand::Fist, kSkin, 10}).roll(-12);
     maul.limb({{0, -18, 0, 3.4f}, {0, 52, 0, 3.4f}}, kWood);
-    maul.turn(-25).block({0, 39, 0}, {19, 12, 12}, 0xa4a8b8);
+    maul.squared(-25).block({0, 39, 0}, {19, 12, 12}, 0xa4a8b8);
     maul.cracks(15, 1.1f, 0x606078);
-    maul.turn(-25).paintWhere([](Vec3 p) { return std::abs(p.x) < 4; }, kLeather);
+    maul.squared(-25).paintWhere([](Vec3 p) { return std::abs(p.x) < 4; }, kLeather);
 
     const Joint head = headOn(body, {0, 68, 9});
     head.egg({0, 3, 0}, {21, 21, 20}, kSkin);
@@ -41,31 +41,29 @@ void cyclops(const Joint& ground) {
 }
 
 void snowMan(const Joint& ground) {
-    constexpr Coat kSnow = 0xf4faff, kSkin = 0x78b4e8, kIce = gloss(0x98e8ff);
-    const Joint body = standOn(ground, 26).pitch(8);
-    legs(ground, body, {{15, 2, 0}, {20, 0, 0}, 13, 8.5f, kSnow, Foot::Bare, kSkin});
-    body.egg({0, 22, 0}, {30, 28, 25}, kSnow);
-    body.egg({0, 48, -3}, {36, 25, 26}, kSnow);
-    for (const Joint& face : {body, body.turn(180)})
-        for (const Vec lock : {Vec{-15, 30}, Vec{2, 33}, Vec{17, 27}, Vec{-7, 20}, Vec{9, 17}})
-            face.stroke(curve({{-4, 4}, {-3, -1}, {0, -4, kCorner}, {3, 2}}).moved(lock), 1.2f, 0x98acd8);
-    cloth(body.at(0, 16, 0), {29, 30, 22, kSnow, 10, 9, 360, 1});
-    for (const Joint& grip : arms(body, {{34, 52, 0}, {16, -20, 0}, {18, -42, 12}, 14, 10, kSnow, Hand::Fist, kSkin}))
-        ruff(grip.at(0, 12, -3).pitch(-105), 8, 10, 19, kSnow);
+    constexpr Coat kSnow = 0xf4faff, kIce = gloss(0x98e8ff), kCoal = 0x403c58, kCarrot = 0xff8428;
+    const Joint body = standOn(ground, 16).pitch(3);
+    legs(ground, body, {{15, 2, 0}, {19, 0, 2}, 11, 9, kSnow, Foot::Bare, kSnow, {}, 8});
+    body.egg({0, 18, 0}, {32, 25, 28}, kSnow);
+    body.egg({0, 47, 0}, {29, 21, 24}, lighter(kSnow, 0.1f));
+    for (const Vec3 button : {Vec3{0, 45, 24}, Vec3{0, 33, 25}, Vec3{0, 20, 28}})
+        body.rock(button, {4, 4, 3}, kCoal);
+    arms(body, {{28, 51, 0}, {15, -12, 0}, {20, -27, 12}, 10, 10, kSnow});
     for (const Joint& side : body.sides()) {
-        side.crystal({30, 60, -4}, {44, 92, -8}, 7, kIce);
-        side.crystal({37, 56, -2}, {60, 74, -2}, 5.5f, kIce);
-        side.crystal({11, 52, -22}, {20, 78, -46}, 7.5f, kIce);
+        side.crystal({29, 56, -4}, {43, 84, -8}, 6.5f, kIce);
+        side.crystal({35, 52, -2}, {57, 68, -2}, 5, kIce);
     }
+    body.at(0, 63, 3).pitch(8).hoop({}, 20, 19, 5, kCrimson);
+    body.limb(swaying(body, {{10, 63, -16, 5}, {15, 50, -27, 5.5f}, {17, 32, -33, 6}}, {4, 0, 2}), kCrimson);
 
-    const Joint head = headOn(body, {0, 68, 15});
-    ruff(head.at(0, 0, 3), 13, 17, 30, kSnow);
-    head.egg({0, 1, 0}, {22, 22, 19}, kSnow);
-    head.egg({0, -2, 8}, {18, 16.5f, 14}, kSkin);
-    eyes(head, {7.5f, 4, 4.8f, 4.4f, lit(0xffe860), Pupil::Round});
-    mouth(head, {.y = -5, .width = 11.5f, .gape = 10, .smile = -2, .fangs = 6});
-    for (const Joint& side : head.sides())
-        side.limb({{2, 8, 21, 2.6f}, {10, 12, 18, 3.6f}, {19, 16, 14, 0.4f}}, kSnow);
+    const Joint head = headOn(body, {0, 84, 6});
+    head.egg({}, {25, 22, 22}, kSnow);
+    eyes(head, {10, 5, 6.4f, 6, lit(0x38b8ff), Pupil::Round, 0.55f, 0.45f, lit(0xc8f4ff)});
+    mouth(head, {.y = -9, .width = 16, .gape = 8, .smile = 5, .teeth = 6, .inside = lit(0x28407c)});
+    head.turn(-14).spike({0, -1, 19}, {0, 1, 48}, 5, kCarrot);
+    const Joint pail = head.at(3, 16, -3).roll(-14);
+    pail.lathe(curve({{0, 19}, {12, 19, kCorner}, {16, 0}}), kIron);
+    pail.hoop({}, 16, 16, 1.8f, kSteel);
 }
 
 void gigantes(const Joint& ground) {

@@ -12,8 +12,8 @@ void giantRedDragon(const Joint& ground) {
     constexpr Coat kScale = 0xdc3438, kBelly = 0xffd078, kDark = 0x8c2040;
     const Joint body = ground.at(0, -4 * ground.wave(0.05f), 0);
     const Spine spine = swaying(body,
-                                {{0, 48, 72, 11},
-                                 {0, 32, 50, 12},
+                                {{0, 66, 66, 11},
+                                 {0, 40, 48, 12},
                                  {0, 6, 32, 19},
                                  {0, -4, 6, 25},
                                  {0, -10, -26, 19},
@@ -28,11 +28,11 @@ void giantRedDragon(const Joint& ground) {
     alongBack(body, spine, 13, 0.03f, 0.93f, [](const Joint& root) { fin(root, 12, kGold); });
     barb(tipOf(body, spine), 26, kGold);
     for (const Joint& side : body.glance(24).squared(4).sides())
-        batWing(side.at(14, 13, 0).roll(6), 138, 19, kDark, 0xff9440);
+        batWing(side.at(14, 13, -8).roll(2), 132, 18, kDark, 0xff9440);
     danglingLegs(body, {{17, -14, -24}, {23, -46, -34}, 14, 6.4f, kScale, Foot::Clawed, kScale, {3, 2, 13}});
     arms(body, {{18, -4, 26}, {7, -18, -2}, {6, -22, 16}, 8.5f, 5.4f, kScale, Hand::Claws, kScale, 7});
 
-    const Joint head = body.at(0, 54, 82).glance(6).pitch(8 + 3 * body.wave(0.25f)).scaled(1.3f);
+    const Joint head = body.at(0, 72, 76).glance(6).aside(24).pitch(8 + 3 * body.wave(0.25f)).scaled(1.3f);
     dragonHead(head, {kScale, kBelly, lit(0xffe840), 24, 9.5f, 28});
     head.limb({{0, 1, 31, 3}, {0, 7, 33, 2}, {0, 12, 31, 0.3f}}, kBone);
     for (const Joint& side : head.sides()) {
@@ -119,7 +119,7 @@ void meteorDragon(const Joint& ground) {
     danglingLegs(body, {{17, -26, 2}, {25, -64, 8}, 15, 6.6f, kScale, Foot::Clawed, kDark, {5, 3, 13}});
     arms(body, {{23, 22, 12}, {14, -16, 2}, {19, -14, 22}, 9.5f, 6.4f, kScale, Hand::Claws, kDark, 8});
 
-    const Joint head = headOn(body, {0, 72, 32}, -4).pitch(10).scaled(1.4f);
+    const Joint head = headOn(body, {0, 72, 32}, -4).aside(36).pitch(10).scaled(1.4f);
     dragonHead(head, {kScale, kDark, lit(0xffb030), 22, 9.5f, 30});
     head.ball({0, -12, 24}, 4.4f + 0.7f * head.wave(), kFlame);
     head.crystal({0, 11, 7}, {0, 28, 13}, 3.2f, kLava);

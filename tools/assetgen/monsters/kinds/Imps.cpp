@@ -127,7 +127,7 @@ void bodach(const Joint& ground) {
     head.egg({}, {21, 19, 18}, 0x40345e);
     eyes(head, {9, 3, 6, 6.5f, lit(0xfff060), Pupil::None, 0.55f, 0.4f});
     mouth(head, {.y = -8, .width = 16, .gape = 7, .smile = 7, .teeth = 7, .inside = lit(0xb45cf0)});
-    const Joint hat = head.at(0, 14, -3).pitch(-14).roll(-10);
+    const Joint hat = head.at(0, 14, -3).aside(180).pitch(-14).roll(-10);
     hat.lathe(curve({{0, 2}, {20, 1}, {31, -1, kCorner}, {0, -1}}), kShade);
     hat.roll(3 * hat.wave(0.4f)).lathe(curve({{0, 25}, {17, 26, kCorner}, {13.5f, 12}, {15, 0}}), kShade);
     hat.paintWhere([](Vec3 p) { return p.y > 2.5f && p.y < 8; }, 0xb45cf0);

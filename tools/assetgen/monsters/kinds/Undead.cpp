@@ -57,7 +57,7 @@ void armorSkeleton(const Joint& ground) {
         pauldron(side.at(21, 34, 0), 11, kPlate, kGold);
         side.spike({25, 40, 0}, {32, 52, 0}, 3.4f, kBone);
     }
-    sword(grips[1].roll(-14).pitch(10).turn(-25), 62, 5.5f, kSteel, kGold);
+    sword(grips[1].roll(-14).pitch(10).squared(-25), 62, 5.5f, kSteel, kGold);
     const Joint shield = grips[0].at(0, -2, 7).turn(28);
     shield.plate(symmetric({{0, 23, kCorner}, {17, 17, kCorner}, {14, -8}, {0, -26, kCorner}}), 4, kIron);
     shield.paintOutlined(symmetric({{0, 19, kCorner}, {13, 14, kCorner}, {11, -7}, {0, -21, kCorner}}), kRag);

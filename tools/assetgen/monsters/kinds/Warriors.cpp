@@ -24,7 +24,7 @@ void warLion(const Joint& ground) {
     arm(body, {{25, 33, 0}, {11, -12, -2}, {13, -24, 8}, 8.5f, 6.5f, kFur, Hand::Claws});
     const Joint grip =
         arm(body.mirrored(), {{25, 33, 0}, {10, -12, 2}, {22, -12, 15}, 8.5f, 6.5f, kFur, Hand::Fist, kFur, 10});
-    battleAxe(grip.roll(-14).pitch(6).turn(-25), 56);
+    battleAxe(grip.roll(-14).pitch(6).squared(-25), 56);
     for (const Joint& side : body.sides())
         pauldron(side.at(28, 35, 0), 12, kSteel, kGold);
     lionHead(headOn(body, {0, 62, 8}), kFur, kMane);
@@ -62,7 +62,7 @@ void gladiator(const Joint& ground) {
     body.at(0, 25, 0).roll(-40).hoop({}, 23, 16, 2.2f, kLeather);
     const auto grips = arms(body, {{24, 33, 0}, {10, -12, 0}, {17, -13, 15}, 8, 5.6f, kSkin, Hand::Fist, kSkin, 12});
     pauldron(body.mirrored().at(26, 36, 0), 13, kBronze, kSteel);
-    sword(grips[1].roll(-24).pitch(14).turn(-25), 54, 6, kSteel, kBronze);
+    sword(grips[1].roll(-24).pitch(14).squared(-25), 54, 6, kSteel, kBronze);
     roundShield(grips[0].at(0, 0, 8).turn(34), 22, kCrimson, kBronze);
 
     const Joint head = headOn(body, {0, 60, 4}, 10).scaled(1.1f);
@@ -88,15 +88,15 @@ void gladiator(const Joint& ground) {
 void druid(const Joint& ground) {
     constexpr Coat kRobe = 0x80587c, kLeaf = 0x98c048, kMagic = fire(0x40e070);
     const Joint body = standOn(ground, 36, 1.3f).pitch(4);
-    legs(ground, body, {{7, 0, 0}, {10, 0, 6}, 5, 4.6f, kLeather, Foot::Boot});
-    cloth(body.at(0, 36, 0), {13, 29, 68, kRobe, 9, 6});
+    legs(ground, body, {{6, 0, -2}, {10, 0, 4}, 3, 4.6f, kRobe, Foot::Boot, kLeather, {}, 7});
+    cloth(body.at(0, 36, 0), {13, 29, 65, kRobe, 9, 6, 360, 1});
     body.paintWhere([](Vec3 p) { return p.y < -17 && p.y > -22; }, kGold);
     body.hoop({0, 6, 0}, 22, 19, 1.8f, 0xd8c088);
     const auto grips = arms(body, {{16, 30, 0}, {11, -11, 3}, {21, -9, 14}, 6, 6, kRobe, Hand::None, kRobe, 8});
     for (const Joint& grip : grips)
         grip.ball({0, 0, 1}, 4.8f, 0xb8c0a8);
     flame(grips[0].at(2, 7, 2), 20, 0, kMagic);
-    const Joint staff = grips[1].at(1, 0, 2).roll(-7).turn(-25);
+    const Joint staff = grips[1].at(1, 0, 2).roll(-7).squared(-25);
     staff.limb({{0, -50, 0, 2},
                 {1, -10, 0, 2.6f},
                 {-1, 26, 0, 2.8f},

@@ -34,6 +34,8 @@ public:
     std::array<Joint, 2> sides() const { return {*this, mirrored()}; }
     /// Turns toward the viewer when seen from the front, so that the face reads.
     Joint glance(float angle) const { return moment.fromBehind ? *this : turn(angle); }
+    /// Turns toward profile when seen from behind, so that a snout or a bow is not lost behind the body.
+    Joint aside(float angle) const { return moment.fromBehind ? turn(angle) : *this; }
     /// Turns square to the viewer from either view, so that a pair of wings is never seen edge on.
     Joint squared(float angle) const { return turn(moment.fromBehind ? -angle : angle); }
     /// Where a point of another joint lies, seen from this one.
