@@ -65,6 +65,7 @@ Sprite* BattleBoard::throwLoot(std::string_view frame, Vec2 at, Vec2 thrown, int
     loot->setUserData(value);
 
     std::vector<Action> bounces;
+    bounces.reserve(kBounceHeights.size());
     for (const float height : kBounceHeights)
         bounces.push_back(jumpBy(kBounceSeconds, {}, height));
     loot->runAction(together(sequenceOf(std::move(bounces)), moveBy(kBounceSeconds * kBounceHeights.size(), thrown)));

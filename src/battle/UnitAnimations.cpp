@@ -32,7 +32,7 @@ Handle<UnitAnimations> UnitAnimations::of(int kind, bool simple) {
     static std::map<std::pair<int, bool>, Weak<UnitAnimations>> setsInUse;
 
     Weak<UnitAnimations>& known = setsInUse[{kind, simple}];
-    const Handle<UnitAnimations> set = known ? Handle<UnitAnimations>(known.get()) : make<UnitAnimations>(kind, simple);
+    Handle<UnitAnimations> set = known ? Handle<UnitAnimations>(known.get()) : make<UnitAnimations>(kind, simple);
     known = set;
     return set;
 }
