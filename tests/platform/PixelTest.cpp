@@ -34,9 +34,7 @@ protected:
     }
 
     static Sprite* paint(Node& parent, const Handle<Texture>& texture, const Placement& placement) {
-        Sprite* sprite = addNode(parent, make<Sprite>(make<SpriteFrame>("", texture, Rect{{}, {40, 40}})), placement);
-        sprite->setBlend(placement.blend);
-        return sprite;
+        return addNode(parent, make<Sprite>(make<SpriteFrame>("", texture, Rect{{}, {40, 40}})), placement);
     }
 
     Rgb at(int x, int y) {

@@ -2,15 +2,6 @@
 
 namespace engine {
 
-namespace {
-
-Sprite* addBlended(Node& parent, const Handle<Sprite>& sprite, const Placement& placement) {
-    sprite->setBlend(placement.blend);
-    return addNode(parent, sprite, placement);
-}
-
-} // namespace
-
 void applyPlacement(Node& node, const Placement& placement) {
     node.setAnchorPoint(placement.anchor);
     node.setPosition(placement.at);
@@ -23,12 +14,17 @@ void applyPlacement(Node& node, const Placement& placement) {
     node.setTag(placement.tag);
 }
 
+void applyPlacement(Sprite& sprite, const Placement& placement) {
+    applyPlacement(static_cast<Node&>(sprite), placement);
+    sprite.setBlend(placement.blend);
+}
+
 Sprite* addSprite(Node& parent, std::string_view frameName, const Placement& placement) {
-    return addBlended(parent, Sprite::fromFrame(frameName), placement);
+    return addNode(parent, Sprite::fromFrame(frameName), placement);
 }
 
 Sprite* addImage(Node& parent, std::string_view imageFile, const Placement& placement) {
-    return addBlended(parent, Sprite::fromFile(imageFile), placement);
+    return addNode(parent, Sprite::fromFile(imageFile), placement);
 }
 
 } // namespace engine

@@ -19,6 +19,7 @@ struct Placement {
 };
 
 void applyPlacement(Node& node, const Placement& placement);
+void applyPlacement(Sprite& sprite, const Placement& placement);
 
 template <class T>
 T* addNode(Node& parent, const Handle<T>& node, const Placement& placement) {
