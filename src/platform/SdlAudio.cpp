@@ -28,6 +28,12 @@ int mixerVolume(float volume) {
     return engine::saturate(volume * MIX_MAX_VOLUME + 0.5f);
 }
 
+// An effect that was paused and never resumed keeps its voice, so waiting for a free one could end in lasting silence.
+int nextVoice() {
+    const int idle = Mix_GroupAvailable(kEveryVoice);
+    return idle >= 0 ? idle : Mix_GroupOldest(kEveryVoice);
+}
+
 SDL_RWops* streamOf(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
@@ -93,7 +99,7 @@ Mix_Chunk* SdlAudio::effect(std::string_view name) {
 
 void SdlAudio::playEffect(std::string_view name) {
     if (Mix_Chunk* chunk = open ? effect(name) : nullptr)
-        Mix_PlayChannel(kEveryVoice, chunk, 0);
+        Mix_PlayChannel(nextVoice(), chunk, 0);
 }
 
 void SdlAudio::pauseEffects() {

@@ -52,6 +52,19 @@ TEST_F(Mixer, MusicAndEffectsAreHeardAtTheVolumesSetBeforeThem) {
     EXPECT_NEAR(peakAfter(effect(0.1f)), peakAfter(effect(1)) * 0.1, 100);
 }
 
+TEST_F(Mixer, EffectsThatStayPausedDoNotSilenceNewOnes) {
+    const auto playAfterManyPauses = [](engine::Audio& audio) {
+        audio.setEffectVolume(0);
+        for (int pause = 0; pause < 100; ++pause) {
+            audio.playEffect("sound/se_levelUp.wav");
+            audio.pauseEffects();
+        }
+        audio.setEffectVolume(1);
+        audio.playEffect("sound/se_levelUp.wav");
+    };
+    EXPECT_GT(peakAfter(playAfterManyPauses), 500);
+}
+
 TEST_F(Mixer, NoSoundDeviceIsNoError) {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
     SdlAudio audio(machine.files);
