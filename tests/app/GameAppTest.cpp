@@ -2,6 +2,7 @@
 
 #include "drive/Dump.h"
 #include "drive/Script.h"
+#include "state/DataManager.h"
 
 #include <gmock/gmock.h>
 #include <sstream>
@@ -17,6 +18,18 @@ TEST(Launch, EachFrameGetsTheLayoutOfItsShape) {
     };
     for (const auto& [frame, design] : cases)
         EXPECT_EQ(GameApp::designSizeFor(frame), design) << frame.width << 'x' << frame.height;
+}
+
+TEST(Launch, TheScreenStaysOnAndEffectsResumeOnlyWithTheMusic) {
+    drive::Session session({});
+    EXPECT_TRUE(session.machine().device.screenKeptOn);
+    for (const bool musicOn : {true, false}) {
+        DataManager::getInstance()->bgmOn = musicOn;
+        session.setBackground(true);
+        EXPECT_TRUE(session.machine().audio.effectsPaused);
+        session.setBackground(false);
+        EXPECT_EQ(session.machine().audio.effectsPaused, !musicOn);
+    }
 }
 
 std::string play(const std::string& lines, std::uint32_t seed = 1) {
@@ -37,6 +50,13 @@ TEST(Driver, TheSameSeedAndInputGiveTheSameGame) {
     EXPECT_THAT(first, testing::HasSubstr(R"("scene":"battle")"));
     EXPECT_EQ(play(script), first);
     EXPECT_NE(play(script, 2), first);
+}
+
+TEST(Driver, AMissingTextFailsALineThatRunsNoFrame) {
+    drive::Session session({});
+    DataManager::getInstance()->getLocalStringData(-1);
+    std::istringstream script("back");
+    EXPECT_THROW(drive::Script(session, true).run(script, "script"), std::runtime_error);
 }
 
 TEST(Driver, ABadLineOrAFailedCheckIsNamed) {

@@ -43,6 +43,7 @@ void Script::run(std::istream& lines, const std::filesystem::path& name) {
             if (session.hasQuit() && words.peek() != "restart")
                 throw std::runtime_error("the game has quit");
             execute(words);
+            session.checkLog();
             session.checkPositions();
         } catch (const std::runtime_error& failure) {
             throw std::runtime_error(fmt::format("{}:{}: {}: {}", name.string(), number, line, failure.what()));

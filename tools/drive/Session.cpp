@@ -81,12 +81,16 @@ void Session::frame() {
     headless.device.elapsed = static_cast<double>(frames - framesAtLaunch) / kFramesPerSecond;
     serverClock = headless.device.now();
 
+    checkLog();
+    if (frames % kFramesPerSecond == 0)
+        checkPositions();
+}
+
+void Session::checkLog() {
     for (const std::string& line : std::exchange(headless.log.errors, {}))
         fmt::print(stderr, "bramblemoor: {}\n", line);
     if (!headless.log.absences.empty())
         throw std::runtime_error("missing from the assets: " + headless.log.absences.front());
-    if (frames % kFramesPerSecond == 0)
-        checkPositions();
 }
 
 void Session::checkPositions() const {

@@ -60,6 +60,9 @@ public:
     platform::OffscreenView& view();
     platform::HeadlessMachine& machine() { return headless; }
 
+    // Prints the game's errors, and throws when it has missed an asset or a text. Every frame does this.
+    void checkLog();
+
     // Running frames does this once a second.
     void checkPositions() const;
 
