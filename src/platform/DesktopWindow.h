@@ -22,10 +22,9 @@ public:
     // Until the game ends or the window is closed.
     void run(engine::Application& application);
 
+private:
     // Handles the waiting events, and runs and shows one frame.
     void frame(engine::Application& application, float seconds);
-
-private:
     void handle(const SDL_Event& event, engine::Application& application);
     void setMinimised(bool now, engine::Application& application);
     engine::Vec2 designPoint(int windowX, int windowY) const;

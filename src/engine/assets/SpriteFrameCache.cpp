@@ -63,8 +63,4 @@ void SpriteFrameCache::removeUnused() {
     }
 }
 
-int SpriteFrameCache::loadedSheetCount() const {
-    return static_cast<int>(std::ranges::count_if(sheets, [](const auto& entry) { return entry.second.loaded; }));
-}
-
 } // namespace engine

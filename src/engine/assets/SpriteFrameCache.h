@@ -18,7 +18,6 @@ public:
     Handle<SpriteFrame> get(std::string_view name);
 
     void removeUnused();
-    int loadedSheetCount() const;
 
 private:
     struct Sheet {

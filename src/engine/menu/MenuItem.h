@@ -56,10 +56,8 @@ class MenuItemSprite : public MenuItem {
 public:
     MenuItemSprite(const ButtonImages& images, MenuCallback onActivate);
 
-    // Three sprites, each with its lower left corner at the item's; move or tint them as wanted.
-    Sprite* getNormalImage() const { return normal; }
+    // Its lower left corner is at the item's; move or tint it as wanted.
     Sprite* getSelectedImage() const { return pressed; }
-    Sprite* getDisabledImage() const { return disabled; }
 
     std::string_view imageName() const override { return normal->getSpriteFrame()->name; }
 

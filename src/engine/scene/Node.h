@@ -61,7 +61,6 @@ public:
     // Moves the node without losing anything to rounding, so that many small steps end exactly where they add up to.
     void shift(double x, double y);
 
-    Vec2 getAnchorPoint() const { return anchor; }
     void setAnchorPoint(Vec2 share) { anchor = share; }
     virtual Size getContentSize() const { return contentSize; }
     void setContentSize(Size size) { contentSize = size; }

@@ -21,7 +21,6 @@ public:
 
     bool isFlippedX() const { return flippedX; }
     void setFlippedX(bool mirrored) { flippedX = mirrored; }
-    Blend getBlend() const { return blend; }
     void setBlend(Blend mode) { blend = mode; }
 
 protected:

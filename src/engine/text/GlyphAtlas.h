@@ -22,7 +22,6 @@ public:
     unsigned editionFor(float pixelsPerPoint);
 
     const AtlasGlyph& get(Typeface& typeface, const GlyphRequest& request, bool blurred);
-    std::size_t pageCount() const { return pages.size(); }
 
 private:
     using GlyphKey = std::tuple<std::uint32_t, float, float, float, bool, const Typeface*>;

@@ -21,7 +21,6 @@ public:
     void setFontFile(std::string_view font);
     float getFontSize() const { return fontSize; }
     void setFontSize(float size);
-    const TextBox& getBox() const { return box; }
     void setBox(const TextBox& room);
     void setShadow(TextShadow textShadow);
 
