@@ -124,6 +124,7 @@ public:
     static BuffObj* getBuffObject(Unit* unit, Buff kind);
     static bool isBuffCheckUnit(Unit* unit, Buff kind) { return getBuffObject(unit, kind) != nullptr; }
     static int getCurrentBulletLevel(Unit* unit);
+    void removeBuffUnit(Unit* unit, BuffObj& buff);
     void removeBuffUnit(Unit* unit, Buff kind);
     void removeAllBuffUnit(Unit* unit);
     void icingUnit(Unit* unit);
@@ -190,6 +191,7 @@ public:
     void drawSunken(Unit* caster, Skill skill);
     void drawSunkenSkill(Unit* caster, Skill skill);
     void drawKnifeAround(Unit* caster);
+    void nextKnifeMoveFunc(KnifeObject* knife);
     void drawShining(Unit* caster, Skill skill);
     void drawShiningParticle(Unit* caster, Vec2 point, Skill skill);
     void drawHurricane(Unit* caster, Skill skill);
@@ -306,7 +308,6 @@ private:
     void startLeap(Unit* caster);
 
     void startBuff(Unit* unit, Buff kind);
-    void endBuff(Unit* unit, BuffObj& buff);
     void blessSkillTargets(const Unit* caster, std::initializer_list<Buff> kinds);
 
     Sprite* fireHandShot(Unit* shooter, Skill skill, const HandShot& shot);

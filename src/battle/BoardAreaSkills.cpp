@@ -8,10 +8,12 @@ namespace {
 constexpr Vec2 kSpikeStretch{0.5f, 1};
 constexpr Color3B kSpikeFieldColor{42, 217, 255};
 constexpr int kLightPillars = 5;
+constexpr double kLightPillarFactor = 2;
 constexpr int kWhirlwindStops = 5;
 constexpr int kWhirlwindFade = 40;
 
 constexpr int kKnifeTurns = 6;
+constexpr float kKnifeStepSeconds = 0.12f;
 constexpr auto kKnifeSpiral = std::to_array<Vec2>({{0, -75},
                                                    {-53, -70},
                                                    {-104, -53},
@@ -27,6 +29,18 @@ constexpr auto kKnifeSpiral = std::to_array<Vec2>({{0, -75},
                                                    {150, 0},
                                                    {136, -30},
                                                    {104, -53}});
+
+std::deque<Vec2> spiralRound(Vec2 centre) {
+    std::deque<Vec2> points;
+    float radius = 0.25f;
+    for (int turn = 0; turn < kKnifeTurns; ++turn) {
+        for (const Vec2 offset : kKnifeSpiral) {
+            points.push_back(centre + offset * radius);
+            radius += 0.02f;
+        }
+    }
+    return points;
+}
 
 int halfAgain(double attack) {
     return saturate(static_cast<float>(attack) * 1.5f);
@@ -70,22 +84,28 @@ void BattleBoard::drawKnifeAround(Unit* caster) {
         return;
     const Vec2 centre = caster->getPosition();
     const auto knife = create<KnifeObject>(effectSheets.knifeSpin, halfAgain(caster->attack), caster->side);
+    knife->path = spiralRound(centre);
     knife->setPosition(centre);
     addChild(knife, depthAt(kEnemyBand, centre.y));
     knives.push_back(knife);
 
-    // One action for the whole spiral, since ninety of them would each round their time up to a frame.
-    std::vector<Action> flight;
-    float radius = 0.25f;
-    for (int turn = 0; turn < kKnifeTurns; ++turn) {
-        for (const Vec2 offset : kKnifeSpiral) {
-            flight.push_back(moveTo(flight.empty() ? 0.01f : 0.12f, centre + offset * radius));
-            radius += 0.02f;
-        }
+    // A timer paces the steps, since ninety actions that started each other would each round their time up to a frame.
+    const auto setOut = [this, flying = knife.get()] {
+        nextKnifeMoveFunc(flying);
+        flying->schedule(kKnifeStepSeconds, [this, flying](float) { nextKnifeMoveFunc(flying); });
+    };
+    knife->runAction(sequence(moveTo(0.01f, knife->path.front()), call(setOut)));
+}
+
+void BattleBoard::nextKnifeMoveFunc(KnifeObject* knife) {
+    knife->path.pop_front();
+    if (knife->path.empty()) {
+        knife->removeFromParent();
+        std::erase_if(knives, [knife](const KnifeObject* listed) { return listed == knife; });
+        return;
     }
-    flight.push_back(removeSelf());
-    flight.push_back(call([this] { std::erase_if(knives, [](const Node* listed) { return !listed->getParent(); }); }));
-    knife->runAction(sequenceOf(std::move(flight)));
+    knife->stopAllActions();
+    knife->runAction(moveTo(kKnifeStepSeconds, knife->path.front()));
 }
 
 void BattleBoard::drawShining(Unit* caster, Skill skill) {
@@ -108,7 +128,7 @@ void BattleBoard::drawShiningParticle(Unit* caster, Vec2 point, Skill skill) {
     for (Unit* enemy : foesOf(caster)) {
         for (const Vec2 offset : kRingOfThirteen) {
             if (reach(enemy->getPosition() + offset, point) < kTile)
-                damageProcessUnit(caster, enemy, 2 * caster->attack, skill, true);
+                damageProcessUnit(caster, enemy, kLightPillarFactor * caster->attack, skill, true);
         }
     }
     playEffectSound(oneOf(sound::kSmallBombs));

@@ -6,6 +6,7 @@ namespace game {
 namespace {
 
 constexpr int kIceTicks = 20;
+constexpr int kIceOpacity = 200;
 constexpr float kHasteFactor = 1.65f;
 constexpr Color3B kIceColor{0, 216, 255};
 
@@ -13,7 +14,7 @@ void freeze(Unit& unit) {
     unit.stopAllActions();
     if (unit.iceSprite) {
         unit.iceSprite->stopAllActions();
-        unit.iceSprite->runAction(fadeTo(0.4f, 200));
+        unit.iceSprite->runAction(fadeTo(0.4f, kIceOpacity));
     }
     unit.canAct = false;
     unit.frozen = Frozen::Iced;
@@ -58,7 +59,7 @@ void BattleBoard::startBuff(Unit* unit, Buff kind) {
     }
 }
 
-void BattleBoard::endBuff(Unit* unit, BuffObj& buff) {
+void BattleBoard::removeBuffUnit(Unit* unit, BuffObj& buff) {
     if (std::exchange(buff.removed, true))
         return;
     switch (buff.kind) {
@@ -74,6 +75,8 @@ void BattleBoard::endBuff(Unit* unit, BuffObj& buff) {
         unit->linkedUnit.reset();
         unit->castleLinked = false;
         unit->moveFacing = Facing::Unset; // The next step must not carry on the machine's walk.
+        if (unit->alive && unit->actionState == ActionState::Idle)
+            unit->playIdle();
         break;
     default: break;
     }
@@ -99,14 +102,14 @@ int BattleBoard::getCurrentBulletLevel(Unit* unit) {
 
 void BattleBoard::removeBuffUnit(Unit* unit, Buff kind) {
     if (BuffObj* buff = getBuffObject(unit, kind))
-        endBuff(unit, *buff);
+        removeBuffUnit(unit, *buff);
 }
 
 void BattleBoard::removeAllBuffUnit(Unit* unit) {
     if (!isPresent(unit))
         return;
     for (BuffObj& buff : unit->buffs)
-        endBuff(unit, buff);
+        removeBuffUnit(unit, buff);
     if (unit->alive)
         unit->setOriginalColor();
 }

@@ -9,6 +9,7 @@ namespace {
 constexpr int kDragonOrder = 1100;
 constexpr int kBreathOrder = 20000;
 constexpr Vec2 kDragonMouth{-120, -100};
+constexpr float kSecondsBetweenPasses = 0.1f;
 
 } // namespace
 
@@ -100,7 +101,8 @@ void BattleBoard::breathDamageProcess(int damage, int passes, Skill skill) {
                                      fadeOut(scaled(1.25f)), removeSelf()));
         }
     }
-    runAction(sequence(delay(0.1f), call([=, this] { breathDamageProcess(damage, passes - 1, skill); })));
+    runAction(
+        sequence(delay(kSecondsBetweenPasses), call([=, this] { breathDamageProcess(damage, passes - 1, skill); })));
 }
 
 } // namespace game

@@ -9,6 +9,7 @@ constexpr float kSameFireDistance = 15;
 constexpr Vec2 kFlameOffset{-16, -30};
 constexpr int kFireWallBursts = 4;
 constexpr int kFireWallBand = 3030;
+constexpr double kLightningFactor = 3;
 
 bool isSameFire(const DamageObject& zone, Vec2 place) {
     const Vec2 way = zone.centre - place;
@@ -105,12 +106,12 @@ void BattleBoard::drawFireWallDamage(Unit* caster, Vec2 point, Skill skill) {
 }
 
 void BattleBoard::drawLightning(Unit* caster, Skill skill) {
-    if (!isLiving(caster))
+    if (!isFighting() || !isLiving(caster))
         return;
     for (Unit* enemy : livingEnemies()) {
         drawEffect(Effect::LightningBolt, enemy->getPosition(), kFlyerBand, {.stretch = {1, 10}});
         drawEffect(Effect::ElectricShock, enemy->getPosition(), kFlyerBand);
-        damageProcessUnit(caster, enemy, 3 * caster->attack, skill, true);
+        damageProcessUnit(caster, enemy, kLightningFactor * caster->attack, skill, true);
     }
     playEffectSound(sound::kSpark);
 }

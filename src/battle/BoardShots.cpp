@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kPotionTicks = 8;
 constexpr float kArcTilt = 30;
+constexpr float kBoltSpeed = 950; // Points a second.
+constexpr float kBulletSpeed = 1550;
 
 bool canShoot(const Unit* shooter) {
     return isPresent(shooter) && isLiving(shooter->target.get());
@@ -37,12 +39,13 @@ void BattleBoard::drawArrow(Unit* shooter, Skill skill) {
 }
 
 void BattleBoard::drawBolt(Unit* shooter, Skill skill) {
-    const float speed = skill == Skill::RapidVolley ? 1900 : 950;
+    const float speed = skill == Skill::RapidVolley ? 2 * kBoltSpeed : kBoltSpeed;
     fireHandShot(shooter, skill, {.frame = "arrowSpr.png", .sound = sound::kBowShot, .secondsPerPoint = 1 / speed});
 }
 
 void BattleBoard::drawBullet(Unit* shooter, Skill skill) {
-    fireHandShot(shooter, skill, {.frame = "bulletSpr.png", .sound = sound::kGunShot, .secondsPerPoint = 1.0f / 1550});
+    fireHandShot(shooter, skill,
+                 {.frame = "bulletSpr.png", .sound = sound::kGunShot, .secondsPerPoint = 1 / kBulletSpeed});
 }
 
 void BattleBoard::drawBottle(Unit* shooter, Skill skill) {

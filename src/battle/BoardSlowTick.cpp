@@ -98,7 +98,7 @@ void BattleBoard::countDownBuffs(Unit* unit) {
             damageProcessUnit(unit, damage, Skill::None, true);
         }
         if (--buff.ticksLeft <= 0)
-            endBuff(unit, buff);
+            removeBuffUnit(unit, buff);
     }
 }
 

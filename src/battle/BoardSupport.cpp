@@ -5,6 +5,8 @@ namespace game {
 
 namespace {
 
+constexpr float kHealShare = 0.5f;
+constexpr float kBottleHealShare = 0.1f;
 constexpr int kBlessingTicks = 20;
 constexpr int kProtectionTicks = 40;
 constexpr int kFullHealProtectionTicks = 10;
@@ -39,7 +41,7 @@ void BattleBoard::healImpact(Unit* caster) {
         return;
     for (const Weak<Unit>& listed : caster->skillTargets) {
         if (Unit* unit = listed.get(); isLivingAlly(caster, unit))
-            healingProcessUnit(caster, unit, shareOfHealth(unit, 0.5f));
+            healingProcessUnit(caster, unit, shareOfHealth(unit, kHealShare));
     }
     playEffectSound(sound::kHeal);
 }
@@ -47,7 +49,7 @@ void BattleBoard::healImpact(Unit* caster) {
 void BattleBoard::healBottleImpact(const Unit* thrower, Unit* target) {
     if (!isFighting() || !isLiving(thrower) || !isLiving(target))
         return;
-    healingProcessUnit(thrower, target, shareOfHealth(target, 0.1f));
+    healingProcessUnit(thrower, target, shareOfHealth(target, kBottleHealShare));
     playEffectSound(sound::kHeal);
 }
 

@@ -15,6 +15,7 @@ constexpr int kRockOrder = 8000;
 constexpr int kMeteorOrder = 20000;
 constexpr int kMeteorBlastOrder = 22000;
 constexpr Vec2 kMeteorFall{-300, -800};
+constexpr float kSecondsBetweenMeteors = 0.1f;
 
 // A scar on the ground keeps real time.
 Action linger(float seconds) {
@@ -131,7 +132,7 @@ void BattleBoard::drawMeteor(Unit* caster, Skill skill) {
             addParticles("particle/dustEffect.plist", start, kMeteorOrder - 1)
                 ->runAction(sequence(meteorFall(), removeSelf()));
             playEffectSound(sound::kMeteorFall);
-            wait += 0.1f;
+            wait += kSecondsBetweenMeteors;
         }
     }
 }

@@ -41,6 +41,7 @@ public:
 
     int damage = 0;
     Side side = Side::None;
+    std::deque<Vec2> path;
     Sprite* knifeSprite = nullptr;
 };
 

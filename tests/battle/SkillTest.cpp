@@ -184,8 +184,9 @@ TEST_F(SkillTest, AKnifeCutsOnItsWayOutAndLastsTheSameAtAnyTimeScale) {
     data().battleSpeed = 2;
     board->drawKnifeAround(puppet(kAssassin, {-10, 0}));
     run(10.6f);
+    ASSERT_EQ(board->knives.size(), 1U);
+    EXPECT_GT(distance(board->knives.front()->getPosition(), kFieldCentre), 200) << "the spiral widens";
     EXPECT_GT(screen.hitsByDamage[1500], 0);
-    EXPECT_EQ(board->knives.size(), 1U);
     run(0.2f);
     EXPECT_TRUE(board->knives.empty());
 }
@@ -212,6 +213,16 @@ TEST_F(SkillTest, BuffsStackByTheirOwnRules) {
     board->drawBuffUnit(hero, Buff::Protect, 5);
     board->icingUnit(hero);
     EXPECT_TRUE(hero->canAct);
+}
+
+TEST_F(SkillTest, AMeisterAtRestLooksItselfAgainWhenItsMachineIsGone) {
+    Unit* meister = puppet(kMeister);
+    board->makeCastleMachine(meister);
+    runFrames(2);
+    tick(50);
+    runFrames(1);
+    EXPECT_FALSE(meister->castleLinked);
+    EXPECT_THAT(meister->bodySprite->getSpriteFrame()->name, testing::HasSubstr("meister_idl"));
 }
 
 TEST_F(SkillTest, DecoysTakeNoBuffsAndVanishAfterTwentyTicks) {
@@ -274,6 +285,7 @@ protected:
 
 TEST_F(InterruptedSkillTest, NothingStrikesOnceTheBoardHasStopped) {
     castEverything(spawnDummies());
+    board->togatherMagicProcess(kSorcerer, Skill::Lightning, false, true);
     board->state = BoardState::Stopped;
     board->allUnitsToIdlAction();
     board->damageToEnemies = 0;

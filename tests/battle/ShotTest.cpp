@@ -1,0 +1,51 @@
+#include "BoardTest.h"
+
+namespace game {
+namespace {
+
+using ShotTest = BoardTest;
+using Shoot = void (BattleBoard::*)(Unit*, Skill);
+
+TEST_F(ShotTest, EachShotStrikesAfterItsOwnFlightAtTheTimeScale) {
+    // The shooter's hand is level with the enemy's chest and 950 points from it.
+    const struct {
+        Shoot shoot;
+        Skill skill;
+        float seconds;
+    } cases[] = {
+        {&BattleBoard::drawArrow, Skill::Attack, 0.2f},      {&BattleBoard::drawBolt, Skill::Attack, 1},
+        {&BattleBoard::drawBolt, Skill::RapidVolley, 0.5f},  {&BattleBoard::drawBullet, Skill::Attack, 0.613f},
+        {&BattleBoard::drawKnife, Skill::ThrowKnife, 0.91f}, {&BattleBoard::drawBottle, Skill::Attack, 2.85f},
+        {&BattleBoard::drawFireBall, Skill::Attack, 0.25f},  {&BattleBoard::drawEnergyBall, Skill::Attack, 0.25f},
+        {&BattleBoard::drawCannonSlug, Skill::Attack, 0.8f},
+    };
+    data().battleSpeed = 2;
+    holdSlowTick();
+    Unit* shooter = puppet(kArcher, {-950, 0});
+    shooter->target = spawnDummies();
+    for (const auto& shot : cases) {
+        board->damageToEnemies = 0;
+        (board->*shot.shoot)(shooter, shot.skill);
+        run(2 * shot.seconds - 0.03f);
+        EXPECT_EQ(board->damageToEnemies, 0) << shot.seconds;
+        run(0.06f);
+        EXPECT_GT(board->damageToEnemies, 0) << shot.seconds;
+    }
+}
+
+TEST_F(ShotTest, OnlyACannonFiresAtTheDeadAndItsSlugHitsWhoeverIsLeft) {
+    Unit* fallen = spawnDummies(2);
+    Unit* shooter = puppet(kCannoneer);
+    shooter->target = fallen;
+    kill(fallen);
+
+    const int nodes = Node::liveCount();
+    board->drawArrow(shooter, Skill::Attack);
+    EXPECT_EQ(Node::liveCount(), nodes);
+    board->drawCannonSlug(shooter, Skill::Attack);
+    run(1);
+    EXPECT_EQ(screen.hitsByDamage[kHeroAttack], 1);
+}
+
+} // namespace
+} // namespace game
