@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystemQuad.h"
 #include "engine/text/Utf16.h"
+#include "popup/WindowParts.h"
 #include "screen/BattleScene.h"
 #include "screen/Widgets.h"
 #include "state/TextIds.h"
@@ -37,7 +38,6 @@ Handle<Scene> PrologueScene::createScene() {
 bool PrologueScene::init() {
     touchListener = events().addListener({.touchBegan = [this](const Touch&) { onTouchBegan(); }});
     spriteFrames().addSheet(kScreenSheet);
-    spriteFrames().addSheet("ui/cube.plist");
 
     const Size screen = getContentSize();
     addGround();
@@ -71,8 +71,7 @@ void PrologueScene::addGround() {
 
 void PrologueScene::addCube() {
     const Vec2 place = getContentSize().centre() + Vec2{0, -100};
-    addSprite(*this, "cube_01.png", {.at = place, .z = 990, .scale = {2, 2}, .blend = Blend::Additive})
-        ->runAction(forever(animate(Animation::fromFrames("cube_%02d.png", 1, 48, kSpriteFrameTime))));
+    addTurningCube(*this, {.at = place, .z = 990, .scale = {2, 2}});
     addNode(*this, make<ParticleSystemQuad>("particle/bressEff.plist"), {.at = place + Vec2{0, 100}, .z = 1000});
     addNode(*this, make<ParticleSystemQuad>("particle/titleParticle.plist"), {.at = place, .z = 2});
 }

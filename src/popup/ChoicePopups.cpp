@@ -1,9 +1,7 @@
 #include "battle/BattleBoard.h"
 #include "battle/Unit.h"
-#include "engine/actions/Actions.h"
-#include "engine/assets/Animation.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "popup/PopupLayer.h"
+#include "popup/WindowParts.h"
 #include "state/DataManager.h"
 #include "state/TextIds.h"
 
@@ -78,9 +76,8 @@ void PopupLayer::initInfo(int id, PopupOwner* owner) {
 
     addLabel(box, localText(texts.switchCaption),
              {.size = 16, .anchor = kMiddleRight, .at = {middle - 20, 316}, .z = 4, .color = {182, 182, 182}});
-    addToggle(*addMenu(box, {middle + 30, 314}, 4), {"toggle_btn_on.png"}, {"toggle_btn_off.png"},
-              whileOpen(handler(this, &PopupLayer::changeReleaseCallback)), {})
-        ->setSelectedIndex(autoFlag() ? 0 : 1);
+    addAutoSwitch(*addMenu(box, {middle + 30, 314}, 4), autoFlag(),
+                  whileOpen(handler(this, &PopupLayer::changeReleaseCallback)), {});
 }
 
 bool& PopupLayer::autoFlag() const {
@@ -137,10 +134,7 @@ void PopupLayer::initRebirthPop(int crystals, MenuCallback confirm) {
     dropBoxIn(kLargeBox);
     Sprite& box = *popBox;
 
-    spriteFrames().addSheet("ui/cube.plist");
-    addSprite(box, "cube_01.png", {.at = {260, 445}, .z = 3, .blend = Blend::Additive})
-        ->runAction(forever(animate(Animation::fromFrames("cube_%02d.png", 1, 48, 0.064f))));
-
+    addTurningCube(box, {.at = {260, 445}, .z = 3});
     addSprite(box, "unitLockBG.png", {.at = {256, 352}, .z = 4, .scale = {0.95f, 0.95f}});
     addSprite(box, "add_crystal.png", {.at = {252, 350}, .z = 5});
     addLabel(
@@ -151,8 +145,7 @@ void PopupLayer::initRebirthPop(int crystals, MenuCallback confirm) {
 
     Menu& menu = *addMenu(box, box.getContentSize().centre(), 6);
     const auto addChoice = [&](int caption, Color3B color, MenuCallback callback, float x) {
-        MenuItem& button = *addWindowButton(menu, {"btn_optionBar2_n.png", "btn_optionBar2_s.png"}, std::move(callback),
-                                            {.at = {x, -194}});
+        MenuItem& button = *addWindowButton(menu, kHalfBar, std::move(callback), {.at = {x, -194}});
         const Size size = button.getContentSize();
         addLabel(button, localText(caption),
                  {.size = 24, .box = centredIn(size), .at = size.centre(), .z = 6, .color = color});

@@ -2,6 +2,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "popup/PopupLayer.h"
+#include "popup/WindowParts.h"
 #include "state/DataManager.h"
 #include "state/TextIds.h"
 #include "state/UserData.h"
@@ -9,8 +10,6 @@
 namespace game {
 
 namespace {
-
-constexpr std::string_view kDragonSheet = "ui/dragon.plist";
 
 constexpr TextBox leftAlignedIn(Size area) {
     return {area, Align::Left, VerticalAlign::Centre};
@@ -38,10 +37,9 @@ void PopupLayer::initEnterDungeonPop() {
     addSprite(box, "btn_enterDungeon_n.png", {.anchor = kUpperCentre, .at = {middle - 3, size.height + 10}, .z = 2});
 
     Menu& menu = *addMenu(box, size.centre(), 6);
-    MenuItem& enter = *addWindowButton(menu, {"btn_optionBar1_n.png", "btn_optionBar1_s.png"},
-                                       handler(this, &PopupLayer::enterDungeonCallback), {.at = {0, -194}});
-    addWindowButton(menu, {"btn_close_n.png", "btn_close_s.png"}, handler(this, &PopupLayer::removeSelfPopCallback),
-                    {.at = {220, 225}});
+    MenuItem& enter =
+        *addWindowButton(menu, kFullBar, handler(this, &PopupLayer::enterDungeonCallback), {.at = {0, -194}});
+    addWindowButton(menu, kCloseButton, handler(this, &PopupLayer::removeSelfPopCallback), {.at = {220, 225}});
 
     constexpr Color3B kPriceBlue{82, 169, 251};
     const float height = enter.getContentSize().height;
@@ -79,17 +77,25 @@ void PopupLayer::enterDungeonCallback() {
 
 Handle<PopupLayer> PopupLayer::showDungeonClearPop() {
     Handle<PopupLayer> window = makeWindow();
-    window->initBanner("notice_clear.png", 2.0f, [self = window.get()] { self->showRewardCardBox(); });
+    window->initDungeonClearPop();
     return window;
+}
+
+void PopupLayer::initDungeonClearPop() {
+    addBanner("notice_clear.png", 2.0f, [this] { showRewardCardBox(); });
 }
 
 Handle<PopupLayer> PopupLayer::showDungeonLosePop() {
     Handle<PopupLayer> window = makeWindow();
-    window->initBanner("notice_wipeOut.png", 5.0f, [self = window.get()] { self->returnWorldCallback(); });
+    window->initDungeonLosePop();
     return window;
 }
 
-void PopupLayer::initBanner(std::string_view image, float wait, std::function<void()> then) {
+void PopupLayer::initDungeonLosePop() {
+    addBanner("notice_wipeOut.png", 5.0f, [this] { returnWorldCallback(); });
+}
+
+void PopupLayer::addBanner(std::string_view image, float wait, std::function<void()> then) {
     spriteFrames().addSheet(kDragonSheet);
     addBlocker(kModalBlocker);
     Sprite* banner = addSprite(*this, image, {.at = kAboveScreen, .z = 3, .opacity = 220});

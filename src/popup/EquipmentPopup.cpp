@@ -26,7 +26,7 @@ Handle<PopupLayer> PopupLayer::showItemUpgrade(const ItemTypes& types, int level
 }
 
 void PopupLayer::initItemUpgrade(const ItemTypes& types, int levelCap, const MenuCallback& pay) {
-    isInvenActive = true;
+    isInvenPop = isInvenActive = true;
     itemType = types;
     popValue = levelCap;
 
@@ -76,7 +76,7 @@ bool PopupLayer::canRise(int level) const {
 }
 
 void PopupLayer::upgradeInvenProcess(const ItemLevels& levels) {
-    if (!isInvenActive)
+    if (!isInvenPop)
         return;
 
     const DataManager& data = *DataManager::getInstance();

@@ -1,5 +1,6 @@
 #include "popup/PopupLayer.h"
 
+#include "battle/UnitAnimations.h"
 #include "engine/actions/Actions.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "state/Sounds.h"
@@ -15,7 +16,7 @@ constexpr float kBounceTime = 0.1f;
 } // namespace
 
 Handle<PopupLayer> PopupLayer::makeWindow() {
-    spriteFrames().addSheet("ui/battle.plist");
+    spriteFrames().addSheet(kBattleSheet);
     return make<PopupLayer>();
 }
 
@@ -24,10 +25,8 @@ Action PopupLayer::dropTo(Vec2 place) {
 }
 
 void PopupLayer::addBlocker(const Blocker& blocker) {
-    const auto onTap = [this, closes = blocker.closesWindow](MenuItem*) {
-        if (closes)
-            removeSelfPopCallback();
-    };
+    const MenuCallback onTap =
+        handler(this, blocker.closesWindow ? &PopupLayer::removeSelfPopCallback : &PopupLayer::blankCallBack);
     blankBG = addWindowButton(*addMenu(*this, {0, 0}, 2), {"blackBG.png"}, onTap,
                               {.scale = blocker.scale, .opacity = blocker.fromOpacity});
     blankBG->runAction(fadeTo(kSlideTime, blocker.toOpacity));
@@ -65,7 +64,7 @@ void PopupLayer::removePopLayer() {
         return;
     isClosing = true;
     isReady = false;
-    isInvenActive = false;
+    isInvenPop = isInvenActive = false;
 
     if (blankBG) {
         blankBG->stopAllActions();
@@ -82,7 +81,7 @@ void PopupLayer::removePopLayer() {
 
 void PopupLayer::removeSelfPopCallback() {
     playSound(kClickSound);
-    isInvenActive = false;
+    isInvenPop = isInvenActive = false;
     if (auto* screen = dynamic_cast<PopupOwner*>(getParent()))
         screen->removePop();
 }

@@ -50,11 +50,11 @@ public:
     // Slides the window out and then removes it. From this call on its buttons do nothing.
     void removePopLayer();
 
-    // Until it is gone. Only the timed notice does not.
+    // Every window does until it is gone, even while it slides out. The timed notice never does.
     bool blocksTouches() const { return blankBG != nullptr; }
 
     bool isReady = false;       // The back key may close the window.
-    bool isInvenActive = false; // It is the equipment window, and not yet closing.
+    bool isInvenActive = false; // It is an open equipment window, whose buttons the screen keeps tinted.
     int popValue = 0;           // The equipment's level cap, or the language picked so far.
     std::array<double, kItemButtonCount> itemCost{};
     std::array<MenuItem*, kItemButtonCount> itemBtn{};
@@ -92,10 +92,16 @@ private:
     MenuCallback whileOpen(MenuCallback callback);
     MenuItem* addWindowButton(Menu& menu, const ButtonImages& images, MenuCallback callback,
                               const Placement& placement);
+    void blankCallBack() {}
     void removeSelfPopCallback();
     void removePopCallback();
 
     // Texts.
+    using Layer::init;
+    void init(std::string_view text, float wait, Color3B color);
+    void init(std::string_view message, std::string_view caption, MenuCallback callback, bool dim);
+    void init(std::string_view message, std::string_view leftCaption, std::string_view rightCaption,
+              MenuCallback leftCallback, MenuCallback rightCallback, bool dim, bool animate);
     void addMessage(std::string_view message, float width);
     void addTextButton(Menu& menu, std::string_view caption, MenuCallback callback, float x);
     void addButtonPair(std::string_view leftCaption, std::string_view rightCaption, MenuCallback left,
@@ -118,10 +124,13 @@ private:
 
     // The dungeon.
     void initEnterDungeonPop();
-    void initBanner(std::string_view image, float wait, std::function<void()> then);
+    void initDungeonClearPop();
+    void initDungeonLosePop();
+    void addBanner(std::string_view image, float wait, std::function<void()> then);
     void enterDungeonCallback();
     void returnWorldCallback();
     void showRewardCardBox();
+    static void removeSpr(Node* node) { node->removeFromParent(); }
     void grantTreasure();
     void getRewardCallback(MenuItem* sender);
     void revealCard(int slot);
@@ -130,6 +139,7 @@ private:
     Sprite* popBox = nullptr; // Null under a banner.
     MenuItem* blankBG = nullptr;
 
+    bool isInvenPop = false; // The equipment below is built and may be refreshed.
     ItemTypes itemType{};
     std::array<Sprite*, kItemSlotCount> itemSpr{};
     std::array<Label*, kItemSlotCount> levelLabel{};

@@ -2,6 +2,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "popup/PopupLayer.h"
+#include "popup/WindowParts.h"
 #include "state/TextIds.h"
 #include "state/UserData.h"
 
@@ -48,7 +49,7 @@ int PopupLayer::dragonSlotOfDraw(int draw) {
 
 void PopupLayer::showRewardCardBox() {
     if (Sprite* banner = bannerSpr.get())
-        banner->runAction(sequence(fadeOut(0.5f), removeSelf()));
+        banner->runAction(sequence(fadeOut(0.5f), call([banner] { removeSpr(banner); })));
 
     dropBoxIn(kLargeBox);
     Sprite& box = *popBox;
@@ -59,9 +60,8 @@ void PopupLayer::showRewardCardBox() {
     Menu& menu = *addMenu(box, size.centre(), 6);
     addWindowButton(menu, {"open_rewardBox_n.png", "open_rewardBox_s.png", "open_rewardBox_s.png"},
                     handler(this, &PopupLayer::getRewardCallback), {.at = {0, 50}});
-    returnBtn =
-        addWindowButton(menu, {"btn_optionBar1_n.png", "btn_optionBar1_s.png"},
-                        handler(this, &PopupLayer::returnWorldCallback), {.at = {-2, -194}, .color = kGreyedOut});
+    returnBtn = addWindowButton(menu, kFullBar, handler(this, &PopupLayer::returnWorldCallback),
+                                {.at = {-2, -194}, .color = kGreyedOut});
     returnBtn->setEnabled(false);
     returnCaption =
         addLabel(*returnBtn, localText(text::kDungeonReturn),

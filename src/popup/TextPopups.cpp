@@ -11,38 +11,50 @@ constexpr Vec2 kButtonRow{194, 44};
 
 Handle<PopupLayer> PopupLayer::showPopLayer(std::string_view text, float wait, Color3B color) {
     Handle<PopupLayer> notice = makeWindow();
-    notice->addBox({"notice_pop_box2.png", 220, 2});
-    notice->popBox->runAction(
-        sequence(dropTo({0, 0}), delay(wait), call([self = notice.get()] { self->removePopCallback(); })));
-    addLabel(
-        *notice->popBox, text,
-        {.size = 16, .box = centredIn({330, 150}), .at = {185, 100}, .z = 2, .color = color, .shadow = kHardShadow});
+    notice->init(text, wait, color);
     return notice;
+}
+
+void PopupLayer::init(std::string_view text, float wait, Color3B color) {
+    addBox({"notice_pop_box2.png", 220, 2});
+    popBox->runAction(sequence(dropTo({0, 0}), delay(wait), call([this] { removePopCallback(); })));
+    addLabel(
+        *popBox, text,
+        {.size = 16, .box = centredIn({330, 150}), .at = {185, 100}, .z = 2, .color = color, .shadow = kHardShadow});
 }
 
 Handle<PopupLayer> PopupLayer::showPopLayer(std::string_view message, std::string_view caption, MenuCallback callback,
                                             bool dim) {
     Handle<PopupLayer> window = makeWindow();
-    window->addBlocker({.scale = {20, 20}, .toOpacity = dim ? 120 : 0});
-    window->dropBoxInThenReady(kTextBox);
-    window->addMessage(message, 330);
-    window->addTextButton(*addMenu(*window->popBox, kButtonRow, 2), caption, std::move(callback), 0);
+    window->init(message, caption, std::move(callback), dim);
     return window;
+}
+
+void PopupLayer::init(std::string_view message, std::string_view caption, MenuCallback callback, bool dim) {
+    addBlocker({.scale = {20, 20}, .toOpacity = dim ? 120 : 0});
+    dropBoxInThenReady(kTextBox);
+    addMessage(message, 330);
+    addTextButton(*addMenu(*popBox, kButtonRow, 2), caption, std::move(callback), 0);
 }
 
 Handle<PopupLayer> PopupLayer::showPopLayer(std::string_view message, std::string_view leftCaption,
                                             std::string_view rightCaption, MenuCallback leftCallback,
                                             MenuCallback rightCallback, bool dim, bool animate) {
     Handle<PopupLayer> window = makeWindow();
-    window->addBlocker({.scale = {20, 20}, .toOpacity = dim && animate ? 180 : 0});
-    window->blankBG->setEnabled(animate);
-    if (animate)
-        window->dropBoxInThenReady(kTextBox);
-    else
-        window->addBox(kTextBox);
-    window->addMessage(message, 340);
-    window->addButtonPair(leftCaption, rightCaption, std::move(leftCallback), std::move(rightCallback));
+    window->init(message, leftCaption, rightCaption, std::move(leftCallback), std::move(rightCallback), dim, animate);
     return window;
+}
+
+void PopupLayer::init(std::string_view message, std::string_view leftCaption, std::string_view rightCaption,
+                      MenuCallback leftCallback, MenuCallback rightCallback, bool dim, bool animate) {
+    addBlocker({.scale = {20, 20}, .toOpacity = dim && animate ? 180 : 0});
+    blankBG->setEnabled(animate);
+    if (animate)
+        dropBoxInThenReady(kTextBox);
+    else
+        addBox(kTextBox);
+    addMessage(message, 340);
+    addButtonPair(leftCaption, rightCaption, std::move(leftCallback), std::move(rightCallback));
 }
 
 void PopupLayer::addMessage(std::string_view message, float width) {

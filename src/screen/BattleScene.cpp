@@ -88,11 +88,16 @@ void BattleScene::addBoard() {
         updateMessageString(localText(text::kLogStageBegins, userData->stage));
     if (isBossStage && !dataManager->dungeonMode)
         enlargeBosses();
+    sendOutDragons();
+}
 
+void BattleScene::sendOutDragons() {
     for (int slot = 0; dragonLayer && slot < kDragonCount; ++slot) {
         const DragonSlot& dragon = userData->dragons[slot];
-        if (dragon.level > 0 && dragon.hp > 0 && dragon.repairTimer < 1 && dragonLayer->isJoined[slot])
-            board->addJoinUnit(kFirstDragonFlyer + slot, true);
+        const int kind = kFirstDragonFlyer + slot;
+        const bool isFit = dragon.level > 0 && dragon.hp > 0 && dragon.repairTimer < 1;
+        if (isFit && dragonLayer->isJoined[slot] && !board->getDragonFromIndex(kind))
+            board->addJoinUnit(kind, true);
     }
 }
 

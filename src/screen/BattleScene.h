@@ -168,6 +168,7 @@ private:
     void addTabBar();
     void markTab(Tab selected);
     void addBoard();
+    void sendOutDragons(); // Those that are switched on, fit to fly and not yet in the air.
     void announceVipGift();
     void startTutorial();
     void listenToInput();

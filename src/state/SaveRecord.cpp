@@ -23,7 +23,6 @@ constexpr double kBillion = 1e9;
 // Years of play at full speed stay far below these; a record above them would only stall the game or overflow.
 constexpr int kHighestLevel = 10'000'000;
 constexpr int kHighestStage = 100'000'000;
-constexpr int kLastTutorialStep = 10;
 
 // The layout of the file, stated once for writing and reading alike.
 template <class Record, class Stream>
@@ -90,12 +89,11 @@ constexpr auto between(int least, int most) {
 // Looks only at what the game indexes or loops with. The cipher has no check value, so a wrong key shows up here too.
 bool isPlausible(const SaveRecord& record) {
     using std::ranges::all_of;
-    return between(1, kHighestStage)(record.stage) && between(1, kBossWave)(record.wave) &&
-           between(0, kMaxHearts)(record.hearts) && between(0, kLastTutorialStep)(record.tutorialStep) &&
+    constexpr auto isLevel = between(0, kHighestLevel);
+    return between(1, kHighestStage)(record.stage) && between(1, kBossWave)(record.wave) && record.hearts >= 0 &&
            all_of(record.unitLevel, between(kLockedLevel, kHighestLevel)) &&
-           all_of(record.itemLevel, [](const auto& items) { return all_of(items, between(0, kHighestLevel)); }) &&
-           all_of(record.achieve, between(0, kHighestLevel), &AchieveSlot::level) &&
-           all_of(record.cubes, between(0, kMaxCubeLevel), &CubeSlot::level);
+           all_of(record.itemLevel, [=](const auto& items) { return all_of(items, isLevel); }) &&
+           all_of(record.achieve, isLevel, &AchieveSlot::level) && all_of(record.cubes, isLevel, &CubeSlot::level);
 }
 
 } // namespace

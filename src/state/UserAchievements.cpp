@@ -28,7 +28,7 @@ struct Achievement {
     ByLevel goals;
 };
 
-// The goals for collecting war funds and orbs step down at level 6. Players' saves have grown up with that.
+// The goals for collecting war funds and orbs step down at level 6. That is meant.
 constexpr Achievement kAchievements[] = {
     {kAchieveTaps, kFunds, {1000, 4000, 8000, 15000, 18000, 40000, 82500, 150000, 200000, 500000}},
     {kAchieveTapDamage,
@@ -71,8 +71,12 @@ constexpr Achievement kAchievements[] = {
 
 constexpr Achievement kUnknown{-1, {kRewardWarFunds, kOneEach}, {}};
 
+constexpr bool isKnown(int type) {
+    return type >= 0 && type < kAchievementCount;
+}
+
 const Achievement& achievementOf(int type) {
-    return type >= 0 && type < kAchievementCount ? kAchievements[type] : kUnknown;
+    return isKnown(type) ? kAchievements[type] : kUnknown;
 }
 
 constexpr bool listedInOrder() {
@@ -109,8 +113,7 @@ int UserData::setAchieveValue(int type, int value) {
 }
 
 int UserData::getAchieveReward(int type) const {
-    const Achievement& achievement = achievementOf(type);
-    return atLevel(achievement.reward.amounts, &achievement == &kUnknown ? 0 : gerAchieveLevel(type));
+    return atLevel(achievementOf(type).reward.amounts, isKnown(type) ? gerAchieveLevel(type) : 0);
 }
 
 RewardKind UserData::getAchieveRewardType(int type) {

@@ -136,6 +136,7 @@ private:
     UserData(const UserData&) = delete;
     UserData& operator=(UserData&&) = default;
 
+    // The war funds that it took to raise a row from level 1 to this one.
     struct Spending {
         int level = 1;
         double funds = 0;

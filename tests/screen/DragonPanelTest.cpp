@@ -50,6 +50,13 @@ TEST_F(DragonPanel, AFallenDragonObeysItsSwitchAndIsRepairedInFullEitherWay) {
     }
 }
 
+TEST_F(DragonPanel, ADragonRepairedByALateServerReplyFliesBack) {
+    dragon() = {.level = 1, .hp = 0, .repairTimer = 6000};
+    enterBattle();
+    answerTime("2026-06-15 12:00:00");
+    EXPECT_TRUE(isFighting());
+}
+
 TEST_F(DragonPanel, TheRepairTimeChangesItsUnitAboveTheLimits) {
     const std::pair<int, std::string_view> cases[] = {
         {600, "60.0 sec"}, {601, "1.0 min"}, {36000, "60.0 min"}, {36001, "1.0 hour"}};

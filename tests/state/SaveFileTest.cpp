@@ -70,15 +70,11 @@ TEST(SaveCipher, PadsToBlocksAndUsesEightCharactersOfItsKey) {
 }
 
 TEST_F(SaveFile, EveryWordHasItsPlaceAndOpensslAgreesBothWays) {
-    // Each word holds its own index, except where the game allows less.
+    // Each word holds its own index, but for the one flag and the trailer.
     Words words{};
     std::iota(words.begin(), words.begin() + 371, 0);
-    words[5] = 4;
-    words[315] = 3;
     words[339] = 1;
     words[471] = 2016;
-    for (int cube = 0; cube < 10; ++cube)
-        words[318 + 2 * cube] = cube + 1;
     startWith(openssl("-e", bytesOf(words)));
 
     const UserData& u = user();
@@ -86,14 +82,14 @@ TEST_F(SaveFile, EveryWordHasItsPlaceAndOpensslAgreesBothWays) {
     EXPECT_EQ(u.orbs, 2'000'000'003);
     EXPECT_THAT((std::vector{u.lastServerTime, u.hearts, u.blessTime, u.airPlaneCount, u.hammerTime, u.stage, u.wave,
                              u.ticketExpireDate, u.vipDays, u.maxDPS}),
-                ElementsAre(4, 4, 6, 7, 8, 9, 10, 11, 12, 13));
+                ElementsAre(4, 5, 6, 7, 8, 9, 10, 11, 12, 13));
     EXPECT_THAT((std::vector{u.unitLevel[29], u.magicLevel[29], u.chargeCount[0], u.chargeCount[49]}),
                 ElementsAre(159, 160, 164, 213));
     EXPECT_THAT(u.itemLevel[1], ElementsAre(21, 22, 23));
     EXPECT_EQ(u.achieve[49], (AchieveSlot{.value = 312, .level = 313}));
     EXPECT_THAT((std::vector{u.dps, u.tutorialStep, u.bestStage, u.crystal, u.rebirthCount, u.dungeonClearCount}),
-                ElementsAre(314, 3, 316, 317, 338, 370));
-    EXPECT_EQ(u.cubes[9], (CubeSlot{.level = 10, .upgraded = 337}));
+                ElementsAre(314, 315, 316, 317, 338, 370));
+    EXPECT_EQ(u.cubes[9], (CubeSlot{.level = 336, .upgraded = 337}));
     EXPECT_EQ(u.dragons[9], (DragonSlot{.level = 367, .hp = 368, .repairTimer = 369}));
 
     std::filesystem::remove(savePath());
@@ -140,7 +136,7 @@ TEST_F(SaveFile, EachDamagedFileIsKeptAsideAndANewGameBegins) {
         enciphered(newGameWith({{215, -1}})),      // an achievement's level
         enciphered(newGameWith({{144, INT_MAX}})), // the hammer's level
         enciphered(newGameWith({{16, -1}})),       // an equipment level
-        enciphered(newGameWith({{318, 11}})),      // a cube's level
+        enciphered(newGameWith({{318, -1}})),      // a cube's level
     };
     for (const std::string& file : damaged) {
         SCOPED_TRACE(&file - damaged);

@@ -46,6 +46,7 @@ void BattleScene::offerAwayReward() {
 
 void BattleScene::awayRewardArrived() {
     offerAwayReward();
+    sendOutDragons(); // The time away may have finished a repair.
     for (TapMenuObj* item : battleMenu->tapMenuLists[kShopTab]->menuObjs)
         item->setCharge(userData->chargeCount[item->menuIndex]);
 

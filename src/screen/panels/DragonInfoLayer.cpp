@@ -3,6 +3,7 @@
 #include "battle/BattleBoard.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/KeyValueStore.h"
+#include "popup/WindowParts.h"
 #include "screen/BattleScene.h"
 #include "screen/Widgets.h"
 #include "screen/panels/Relabel.h"
@@ -35,11 +36,10 @@ std::string repairTimeText(int tenths) {
 } // namespace
 
 DragonInfoLayer::DragonInfoLayer(BattleScene& scene) : SlidingPanel(scene) {
-    spriteFrames().addSheet("ui/dragon.plist");
-    addLabel(*box, localText(text::kDragons),
+    spriteFrames().addSheet(kDragonSheet);
+    addLabel(*dragonBox, localText(text::kDragons),
              {.size = 30, .thaiSize = 26, .anchor = kLowerLeft, .at = {15, 468}, .z = 6});
-    addButton(*boxMenu, {"btn_close_n.png", "btn_close_s.png"}, handler(this, &DragonInfoLayer::hiddenInfoPop),
-              {.at = {220, 225}});
+    addButton(*boxMenu, kCloseButton, handler(this, &DragonInfoLayer::hiddenInfoPop), {.at = {220, 225}});
     for (int slot = 0; slot < kDragonCount; ++slot)
         addRow(slot);
     changeLocalString();
@@ -49,18 +49,16 @@ DragonInfoLayer::DragonInfoLayer(BattleScene& scene) : SlidingPanel(scene) {
 void DragonInfoLayer::addRow(int slot) {
     const bool isOwned = userData->dragons[slot].level >= 1;
     const float drop = kRowPitch * static_cast<float>(slot);
-    const Size boxSize = box->getContentSize();
+    const Size boxSize = dragonBox->getContentSize();
     Row& row = rows[slot];
     row.dragonMaxHp = userData->getAirPlaneHP(kFirstDragonFlyer + slot);
     isJoined[slot] = isOnBoard[slot] = settings().getBool(joinSetting(slot), true);
 
-    row.joinToggle = addToggle(*boxMenu, {"toggle_btn_on.png"}, {"toggle_btn_off.png"},
-                               handler(this, &DragonInfoLayer::changeJoinedCallback),
-                               {.at = {160, 110 - drop}, .visible = isOwned, .tag = slot});
-    row.joinToggle->setSelectedIndex(isJoined[slot] ? 0 : 1);
+    row.joinToggle = addAutoSwitch(*boxMenu, isJoined[slot], handler(this, &DragonInfoLayer::changeJoinedCallback),
+                                   {.at = {160, 110 - drop}, .visible = isOwned, .tag = slot});
 
     Sprite& picture = *addSprite(
-        *box, fmt::format("dragonState{}.png", slot + 1),
+        *dragonBox, fmt::format("dragonState{}.png", slot + 1),
         {.at = {boxSize.width / 2 - 2, boxSize.height - 132 - drop}, .z = 2, .color = litOr(isOwned, kLockedTint)});
     if (isOwned)
         addDetails(picture, slot);

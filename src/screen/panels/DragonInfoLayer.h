@@ -49,6 +49,7 @@ private:
     void recover(int slot);
     void showCondition(int slot);
 
+    Sprite* dragonBox = getBox();
     std::array<Row, kDragonCount> rows;
 };
 

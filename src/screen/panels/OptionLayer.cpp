@@ -5,6 +5,7 @@
 #include "engine/host/Device.h"
 #include "engine/scene/Director.h"
 #include "popup/PopupLayer.h"
+#include "popup/WindowParts.h"
 #include "screen/BattleScene.h"
 #include "screen/Widgets.h"
 #include "screen/panels/DragonInfoLayer.h"
@@ -20,11 +21,10 @@
 namespace game {
 namespace {
 
-constexpr ButtonImages kFullBar{"btn_optionBar1_n.png", "btn_optionBar1_s.png"};
-constexpr ButtonImages kHalfBar{"btn_optionBar2_n.png", "btn_optionBar2_s.png"};
 constexpr Color3B kVersionColor{211, 198, 155};
 constexpr Color3B kLanguageNameColor{211, 180, 106};
 constexpr int kPauseDimOpacity = 180;
+constexpr int kWindowZ = 1000;
 
 // Open, or still sliding out.
 bool holdsWindow(const Node& parent) {
@@ -37,9 +37,9 @@ bool holdsWindow(const Node& parent) {
 } // namespace
 
 OptionLayer::OptionLayer(BattleScene& scene) : SlidingPanel(scene) {
-    addLabel(*box, "Option", {.font = kNumberFont, .size = 30, .anchor = kLowerLeft, .at = {15, 468}, .z = 6});
+    addLabel(*optionBox, "Option", {.font = kNumberFont, .size = 30, .anchor = kLowerLeft, .at = {15, 468}, .z = 6});
     addLabel(
-        *box, kVersionText,
+        *optionBox, kVersionText,
         {.font = kNumberFont, .size = 20, .anchor = kLowerRight, .at = {490, 468}, .z = 6, .color = kVersionColor});
     addSettings();
     titleLabel = addWideButton(kHalfBar, {-124, -2}, &OptionLayer::toTitleCallback);
@@ -53,7 +53,7 @@ OptionLayer::OptionLayer(BattleScene& scene) : SlidingPanel(scene) {
 
 void OptionLayer::addSettings() {
     const auto addCaption = [this](Vec2 at) {
-        return addLabel(*box, "", {.size = 20, .anchor = kLowerLeft, .at = at, .z = 6});
+        return addLabel(*optionBox, "", {.size = 20, .anchor = kLowerLeft, .at = at, .z = 6});
     };
     bgmLabel = addCaption({15, 404});
     seLabel = addCaption({260, 404});
@@ -191,7 +191,7 @@ void OptionLayer::changeLangCallback() {
 void OptionLayer::openPop(const Handle<PopupLayer>& window) {
     playSound(kClickSound);
     removePop();
-    currentPop = addChild(window, 1000);
+    currentPop = addChild(window, kWindowZ);
 }
 
 void OptionLayer::removePop() {

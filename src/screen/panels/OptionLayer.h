@@ -51,6 +51,7 @@ private:
     void setPaused(bool paused);
     void openPop(const Handle<PopupLayer>& window);
 
+    Sprite* optionBox = getBox();
     Label* bgmLabel = nullptr;
     Label* seLabel = nullptr;
     Label* langLabel = nullptr;

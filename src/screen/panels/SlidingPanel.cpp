@@ -24,7 +24,7 @@ SlidingPanel::SlidingPanel(BattleScene& scene) : battleScene(&scene) {
     spriteFrames().addSheet(kScreenSheet);
     box = addSprite(*this, "info_pop_box.png", {.at = waitingPlace(), .z = 5});
     boxMenu = addMenu(*box, box->getContentSize().centre(), 6);
-    touchBlocker = addTouchBlocker(*this, 0, [](MenuItem*) {});
+    touchBlocker = addTouchBlocker(*this, 0, handler(this, &SlidingPanel::blankCallBack));
 }
 
 void SlidingPanel::slideBox(bool show) {

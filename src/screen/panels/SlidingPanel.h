@@ -17,6 +17,7 @@ public:
 protected:
     explicit SlidingPanel(BattleScene& scene);
 
+    Sprite* getBox() const { return box; }
     void slideBox(bool show);
 
     // A box on its way out takes no presses, not even one that began before it left.
@@ -25,12 +26,13 @@ protected:
     DataManager* dataManager = DataManager::getInstance();
     UserData* userData = UserData::getInstance();
     BattleScene* battleScene;
-    Sprite* box = nullptr;
     Menu* boxMenu = nullptr; // At the centre of the box.
 
 private:
+    void blankCallBack() {}
     Vec2 waitingPlace() const { return {0, dataManager->designHeight / 2 + 1000}; }
 
+    Sprite* box = nullptr;
     MenuItem* touchBlocker = nullptr;
 };
 
