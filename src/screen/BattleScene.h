@@ -104,7 +104,7 @@ public:
     // Loot on its way to the purse (hud/FlyingLoot.cpp) and the reward for time away (hud/AwayReward.cpp).
     void gatherCoin(Vec2 from, int amount) override;
     void gatherOrb(Vec2 from, int amount, int picture) override;
-    void awayRewardArrived() override;
+    void awayRewardArrived() override; // The server's time came after the scene was built.
     void pastRewardCallback();
 
     // The dragon dungeon (hud/DungeonButton.cpp).
@@ -129,7 +129,7 @@ public:
     BattleMenu* battleMenu = nullptr;
     OptionLayer* optionLayer = nullptr;
     DragonInfoLayer* dragonLayer = nullptr; // Null until the player owns a dragon.
-    TutorialLayer* tutorialLayer = nullptr; // Null once the tutorial is over.
+    TutorialLayer* tutorialLayer = nullptr; // Null in a scene built after the tutorial.
     PopupLayer* currentPopup = nullptr;
 
     // Whether each row charges and acts by itself. Every scene starts with all on.
@@ -209,6 +209,7 @@ private:
     UserData* userData = UserData::getInstance();
     Handle<InputListener> inputListener;
     std::deque<int> dpsSamples; // The damage of each of the last seconds.
+    int dpsTicks = 1;           // The second of the scene that is being measured.
     int pendingVipDays = 0;
 
     Menu* topMenu = nullptr;
@@ -229,6 +230,7 @@ private:
     Label* vipDaysLabel = nullptr;
     Sprite* blessPanel = nullptr;
     Sprite* heartSprite = nullptr;
+    std::array<Handle<Animation>, kMaxHearts + 1> heartAnimations; // By the number of hearts.
     Sprite* blessBar = nullptr;
     Label* blessTitleLabel = nullptr;
     Label* blessTimeLabel = nullptr;

@@ -12,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr float kVipReplyWait = 1.0f;
+constexpr int kSecondsPerHour = 3600;
 
 int countOwned(std::span<const int> levels) {
     return saturate(std::ranges::count_if(levels, [](int level) { return level > 0; }));
@@ -86,7 +87,7 @@ void BattleScene::grantHammerTime(int seconds) {
 
 void BattleScene::grantVipDays(int days) {
     if (userData->vipDays == 0) {
-        grantHammerTime(kVipHammerHoursPerDay * 3600);
+        grantHammerTime(kVipHammerHoursPerDay * kSecondsPerHour);
         grantAirPlanes(kVipAirPlanesPerDay);
     }
     userData->HttpSend(kTimeRequest, {}, kReplyTimeForVip);

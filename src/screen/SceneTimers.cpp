@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr std::size_t kDpsWindowSeconds = 100;
+constexpr int kDpsWindowSeconds = 100;
 
 // The tutorial points at each of its first two purchases once the player can afford it.
 constexpr double kFundsForHammerStep = 100;
@@ -70,11 +70,12 @@ void BattleScene::dpsCheckUpdate(float dt) {
 }
 
 void BattleScene::measureDps() {
-    if (dpsSamples.size() == kDpsWindowSeconds)
+    if (std::ssize(dpsSamples) == kDpsWindowSeconds)
         dpsSamples.pop_front();
     dpsSamples.push_back(std::exchange(board->damageToEnemies, 0));
     const std::int64_t damage = std::accumulate(dpsSamples.begin(), dpsSamples.end(), std::int64_t{0});
-    const double dps = static_cast<double>(damage) / static_cast<double>(dpsSamples.size());
+    const double dps = static_cast<double>(damage) / std::min(dpsTicks, kDpsWindowSeconds);
+    ++dpsTicks;
 
     battleMenu->hammerObj->statLabel2->setString(BattleBoard::convertNumber(dps));
     userData->dps = saturate(dps);

@@ -115,6 +115,19 @@ TEST_F(HeroRowTest, EquipmentRisesOnlyInTheSlotsUnderTheHerosLevel) {
     EXPECT_GT(row(kHeroTab, kSoldier).unit->attack, attack);
 }
 
+TEST_F(HeroRowTest, ALevelGainedUnderTheEquipmentWindowBringsNoUnpricedSlots) {
+    hammerLevel() = 10;
+    user().itemLevel[0] = {0, 1, 1};
+    user().warFunds = 1e9;
+    enterBattle();
+    press(row(kHeroTab, kSoldier).invenButtons[0]);
+    run(kSlideTime);
+    battle().updateLevelAllUnits(1);
+
+    press(battle().currentPopup->itemBtn[kAllForFundsButton]);
+    EXPECT_EQ(user().itemLevel[0], (ItemLevels{1, 1, 1}));
+}
+
 TEST_F(HeroRowTest, ASecondFingerCannotChangeTheStepUnderTheEquipmentWindow) {
     enterBattle();
     const Vec2 hundred = menu().hammerObj->mulButtons[2]->centreOnScreen();

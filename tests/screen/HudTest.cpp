@@ -1,4 +1,5 @@
 #include "ScreenTest.h"
+#include "screen/panels/DragonInfoLayer.h"
 
 namespace game {
 namespace {
@@ -72,6 +73,19 @@ TEST_F(HudTest, HammerTimeRunsWhileSwitchedOnAndItsPlaceIsThenTaken) {
     EXPECT_EQ(battle().airplaneButton->centreOnScreen(), firstPlace);
 }
 
+TEST_F(HudTest, TheOptionLockHoldsTheDragonPanelShutAndOutlastsTheScene) {
+    user().dragons[0] = {.level = 1, .hp = 1};
+    enterBattle();
+    press(battle().optionLockToggle);
+    enterBattle();
+    press(battle().dragonButton);
+    EXPECT_FALSE(battle().dragonLayer->isShowPop);
+
+    press(battle().optionLockToggle);
+    press(battle().dragonButton);
+    EXPECT_TRUE(battle().dragonLayer->isShowPop);
+}
+
 TEST_F(HudTest, OnlyThreeAirShipsFlyAtOnce) {
     user().airPlaneCount = 5;
     enterBattle();
@@ -85,6 +99,8 @@ TEST_F(HudTest, OnlyThreeAirShipsFlyAtOnce) {
 TEST_F(HudTest, TheServersTimeRunsOnOnlyOnceItIsKnown) {
     enterBattle();
     run(3);
+    EXPECT_EQ(user().lastServerTime, 0);
+    user().dps = 1000; // A party that deals no damage earns nothing in any case.
     answerTime("2026-01-01 12:00:00");
     EXPECT_EQ(user().awayFunds, 0);
 

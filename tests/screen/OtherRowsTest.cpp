@@ -55,6 +55,14 @@ TEST_F(OtherRowsTest, ClaimAllPaysEachRewardOnceAndOffersGoalsAlreadyPassed) {
     EXPECT_EQ(row(kAchievementTab, kAchieveHammerLevel).statLabel1->getString(), "200 / 200 (100%)");
 }
 
+TEST_F(OtherRowsTest, ClaimingTheBestHerosLevelAlsoCountsTheSumOfLevelsAgain) {
+    std::fill_n(user().unitLevel.begin(), kHeroCount, 1);
+    user().achieve[kAchieveHeroLevel].value = user().getAchieveGoal(kAchieveHeroLevel);
+    enterBattle();
+    press(reveal(kAchievementTab, kAchieveHeroLevel).upgradeButton);
+    EXPECT_EQ(user().getAchieveValue(kAchieveHeroLevelSum), kHeroCount);
+}
+
 TEST_F(OtherRowsTest, AnAchievementsGaugeRunsFromItsLastGoalAndStaysFullWhenComplete) {
     user().achieve[kAchieveTaps] = {.value = 2500, .level = 1};
     user().achieve[kAchieveHeroesSent] = {.value = 100000, .level = kAchievementLevels};

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kBossScale = 1.5f;
 constexpr Color3B kBossTint{255, 200, 164};
+constexpr int kFingerOpacity = 180;
 
 } // namespace
 
@@ -42,7 +43,7 @@ void BattleScene::addBossControls() {
 void BattleScene::showBossControls() {
     bossExitButton->setVisible(isBossStage);
     bossExitLabel->setString(localText(isBossSkipped ? text::kFightBoss : text::kGiveUp));
-    fingerArrow->setOpacity(isBossSkipped ? 180 : 0);
+    fingerArrow->setOpacity(isBossSkipped ? kFingerOpacity : 0);
     bossGauge->setVisible(isBossStage && !isBossSkipped);
     bossTimeLabel->setVisible(isBossStage && !isBossSkipped);
     showBossTime();
@@ -93,7 +94,7 @@ void BattleScene::failBoss() {
 }
 
 void BattleScene::bossExitCallback() {
-
+    // A finger can lift from the button just after the boss has died.
     if (dataManager->paused || !isBossStage)
         return;
     if (dataManager->dungeonMode) {

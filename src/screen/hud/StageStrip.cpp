@@ -4,6 +4,7 @@
 #include "screen/menu/BattleMenu.h"
 #include "screen/menu/TapMenuList.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "battle/BattleBoard.h"
 #include "battle/TimeScale.h"
+#include "engine/actions/Actions.h"
 #include "screen/BattleScene.h"
 #include "screen/DrawOrder.h"
 #include "screen/Widgets.h"
@@ -26,7 +27,7 @@ constexpr float kButtonPitch = 58;
 enum PlateTag : int { kParked, kShown };
 
 Label* addPlateTitle(Node& plate, int textId, float thaiSize = 0) {
-    const Vec2 at{plate.getContentSize().width - 10, 51};
+    const Vec2 at{plate.getContentSize().width - 10, 54};
     return addLabel(plate, localText(textId),
                     {.size = 14, .thaiSize = thaiSize, .anchor = kUpperRight, .at = at, .z = 3, .color = kTitleBlue});
 }
@@ -85,6 +86,8 @@ void BattleScene::addStatusPanels() {
     blessPanel =
         addSprite(*this, "state_blessBG.png", {.anchor = kUpperLeft, .z = order::kStatusPanels, .tag = kParked});
     heartSprite = addSprite(*blessPanel, "heart_4.png", {.at = {40, 26}, .z = 3});
+    for (int hearts = 0; hearts <= kMaxHearts; ++hearts)
+        heartAnimations[hearts] = Animation::fromFrames("heart_%d.png", hearts, hearts, kSpriteFrameTime);
     blessTitleLabel = addPlateTitle(*blessPanel, text::kHearts, 13);
     blessTimeLabel = addPlateValue(*blessPanel);
     blessBar = addActiveBar(*blessPanel);
@@ -150,7 +153,8 @@ void BattleScene::updateHeartInfo() {
 
     blessBar->setVisible(isVip || userData->getBlessTime() > 0);
     blessTimeLabel->setString(isVip ? localText(text::kBlessEndless) : fmt::format("{} / {}", hearts, kMaxHearts));
-    heartSprite->setSpriteFrame(fmt::format("heart_{}.png", hearts));
+    heartSprite->stopAllActions();
+    heartSprite->runAction(animate(heartAnimations[hearts]));
 }
 
 void BattleScene::tickBless() {
@@ -210,7 +214,7 @@ void BattleScene::tickHammer() {
 void BattleScene::tapHammerCallback() {
     if (dataManager->paused || userData->getHammerTime() < 1)
         return;
-    playSound(kEquipSound);
+    playSound(kClinkSound);
     setHammerOn(!userData->hammerOn);
 }
 
@@ -224,7 +228,7 @@ void BattleScene::airplaneCallback() {
     if (userData->getAirPlaneCount() > 0 && board->getAirPlaneCount() < kMaxAirShips) {
         grantAirPlanes(-1);
         board->addJoinUnit(kAirShip, true);
-        playSound(kEquipSound);
+        playSound(kClinkSound);
     } else if (std::ssize(board->airPlanes) >= kMaxAirShips) {
         flashRefusal(*airplaneLimitLabel, 0.5f, 0.2f);
     }

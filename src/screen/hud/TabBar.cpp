@@ -49,7 +49,7 @@ void BattleScene::menuTapCallback(MenuItem* sender) {
 
 void BattleScene::updateAlarmIcon(int tab, int delta) {
     if (delta > 0)
-        playSound(kStoryTypeSound);
+        playSound(kBadgeSound);
     int& count = badgeCounts.at(tab);
     count = std::max(0, count + delta);
     badgeIcons[tab]->setVisible(count != 0);

@@ -117,7 +117,10 @@ void TapMenuObj::rewardCallback() {
 
     // The value stopped at the old goal, so a level or a count that is already higher must be told again.
     isOpened = false;
-    battleScene->reportStanding(menuIndex);
+    if (menuIndex == kAchieveHeroLevel || menuIndex == kAchieveHeroLevelSum)
+        battleScene->checkUnitLevelAchieve();
+    else
+        battleScene->reportStanding(menuIndex);
     updateAchieve();
     showGlowEffect();
     battleScene->updateAlarmIcon(kAchievementTab, -1);

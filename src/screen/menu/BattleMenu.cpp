@@ -69,9 +69,10 @@ void BattleMenu::registTapMenuList() {
     rewardAllObj = addFixedRow(kClaimAllRowKind, 0);
     crystalObj = addFixedRow(kCrystalRowKind, 0);
 
-    const Handle<Sprite> abovePanel = Sprite::fromFrame("blackBG.png");
-    applyPlacement(*abovePanel, {.anchor = kLowerCentre, .scale = kPanelCover});
-    ClippingNode* listArea = addChild(make<ClippingNode>(abovePanel), 2);
+    // The lists are drawn everywhere but above the panel.
+    const Handle<Sprite> stencilSprite = Sprite::fromFrame("blackBG.png");
+    applyPlacement(*stencilSprite, {.anchor = kLowerCentre, .scale = kPanelCover});
+    ClippingNode* listArea = addChild(make<ClippingNode>(stencilSprite), 2);
     listArea->setInverted(true);
     listArea->setAlphaThreshold(0.5f);
 

@@ -72,6 +72,8 @@ public:
     std::u16string fullMessage;
 
 private:
+    enum class MessageState { None, Typing, Typed };
+
     void addHeadStrip();
     void addMessageLog();
     void showPurse();
@@ -79,6 +81,7 @@ private:
     DataManager* dataManager = DataManager::getInstance();
     UserData* userData = UserData::getInstance();
     std::vector<Handle<Unit>> unitTemplates; // One of each hero, never on the board: the rows' prices and stats.
+    MessageState messageState = MessageState::None;
     std::optional<double> shownOrbs;
     std::optional<double> shownFunds;
 };

@@ -16,10 +16,11 @@ namespace {
 
 constexpr Color3B kCrystalBlue{0, 153, 255};
 constexpr Color3B kIdleCubeButtonTint{130, 130, 130};
+constexpr int kCubeBonusPerLevel = 10;
 
-// Seconds for the boss-time cube, and a percentage for the others.
+// Seconds for the boss-time cube, a rating for the luck cube, and a percentage for the others.
 int cubeEffect(int cube, int level) {
-    return cube == kCubeBossTime ? bossSeconds(level) : 10 * level;
+    return cube == kCubeBossTime ? bossSeconds(level) : kCubeBonusPerLevel * level;
 }
 
 int cubeLevelSum(const UserData& player) {

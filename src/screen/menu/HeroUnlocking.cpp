@@ -3,7 +3,6 @@
 #include "screen/menu/BattleMenu.h"
 #include "screen/menu/TapMenuList.h"
 #include "screen/menu/TapMenuObj.h"
-#include "screen/panels/TutorialLayer.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -39,13 +39,18 @@ void BattleMenu::updateMessageString(const std::string& message) {
 
     typedMessage.clear();
     fullMessage = toUtf16(message);
+    messageState = MessageState::Typing;
     messageLabels.front()->stopAllActions();
     messageLabels.front()->runAction(sequence(scaleTo(0.4f, 1.5f), scaleTo(0.1f, 1.0f)));
 }
 
 void BattleMenu::messageInterval() {
-    if (!typeNextUnit(typedMessage, fullMessage))
+    if (messageState != MessageState::Typing)
         return;
+    if (!typeNextUnit(typedMessage, fullMessage)) {
+        messageState = MessageState::Typed;
+        return;
+    }
     messageLabels.front()->setString(toUtf8(typedMessage));
     playSound(kTypeSound);
 }

@@ -49,6 +49,7 @@ void TapMenuObj::upgradeCallback() {
     if (unit) {
         raiseHero(step);
         battleScene->checkUnitLevelAchieve();
+        finishHeroLevelUp();
     } else {
         updateLevelHammer(step);
         battleScene->updateAchieveObj(kAchieveHammerLevel, userData->unitLevel[kTapHammerRow]);
@@ -61,6 +62,9 @@ void TapMenuObj::raiseHero(int levels) {
     for (int i = 0; i < levels && unit->level < userData->unitLevel[kTapHammerRow]; ++i)
         unit->setLevelUp();
     userData->unitLevel[heroRow(menuIndex)] = unit->level;
+}
+
+void TapMenuObj::finishHeroLevelUp() {
     checkUnlockUnitOpen();
     checkUnlockSkillOpen();
     finishLevelChange();
@@ -79,8 +83,6 @@ void TapMenuObj::finishLevelChange() {
 }
 
 void TapMenuObj::checkUnlockSkillOpen() {
-    if (!unit)
-        return;
     for (const Skill skillId : unit->skills) {
         const SkillInfo skill = Unit::getSkillInfo(skillId);
         if (skill.openLevel != unit->level)

@@ -13,6 +13,7 @@ namespace {
 
 constexpr Color3B kIdleMagicTint{200, 200, 200};
 constexpr Color3B kIdleClaimAllColor{30, 30, 30};
+constexpr int kUnlockPricePerCast = 10; // A cast costs a tenth of the unlock, besides what its casters add.
 
 } // namespace
 
@@ -23,7 +24,7 @@ void TapMenuObj::charge() {
         const bool charges = aliveCount(magicOwnerKind) >= magicNeedCount && cooltimeCount < cooltimeMax &&
                              battleScene->magicAuto[menuIndex - 1];
         setCharge(charges ? cooltimeCount + 1 : 0);
-    } else if (menuType == kShopRowKind || battleScene->heroAuto[heroRow(menuIndex)]) {
+    } else if (isCooltimeItem || battleScene->heroAuto[heroRow(menuIndex)]) {
         setCharge(cooltimeCount + 1);
     }
 }
@@ -37,7 +38,7 @@ void TapMenuObj::refresh() {
         refreshHero();
     } else if (menuType == kMagicRowKind) {
         refreshMagic();
-    } else if (menuType == kShopRowKind) {
+    } else if (isCooltimeItem) {
         refreshShopItem();
     } else if (menuType == kHammerRowKind) {
         const bool affordable = price <= userData->getWarFunds();
@@ -76,7 +77,7 @@ void TapMenuObj::refreshMagic() {
         return;
 
     const int casters = aliveCount(magicOwnerKind);
-    const int baseCost = magicOpenCost / 10;
+    const int baseCost = magicOpenCost / kUnlockPricePerCast;
     price = battleMenu->getMagicCost(magicOwnerKind, casters) + baseCost;
     const bool canCast = price <= userData->getOrbs() && casters >= magicNeedCount;
     if (needsPainting({.canUpgrade = canCast, .aliveCount = casters, .price = price})) {

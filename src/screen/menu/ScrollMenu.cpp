@@ -20,7 +20,8 @@ bool ScrollMenu::onTouchBegan(const Touch& touch) {
 }
 
 void ScrollMenu::onTouchEnded(const Touch& touch) {
-    const Vec2 travel = touch.location - touchBeganPos;
+    const Vec2 touchEndedPos = touch.location;
+    const Vec2 travel = touchEndedPos - touchBeganPos;
     if (std::abs(travel.x) > kPressTolerance || std::abs(travel.y) > kPressTolerance)
         onTouchCancelled(touch);
     else

@@ -33,6 +33,7 @@ constexpr std::array<ShopItem, 6> kShopItems{{
 void TapMenuObj::buildShopItem() {
     const ShopItem& item = kShopItems.at(menuIndex - 1);
     isOpened = true;
+    isCooltimeItem = true;
     isFundsItem = item.goods == Goods::WarFunds;
     price = item.price;
     subPrice = isFundsItem ? item.amount : 0;

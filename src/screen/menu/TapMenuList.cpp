@@ -3,6 +3,7 @@
 #include "screen/menu/BattleMenu.h"
 #include "screen/menu/TapMenuObj.h"
 #include "state/Sounds.h"
+#include "state/TextIds.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ namespace {
 
 struct ListLayout {
     int firstIndex;
-    int rowCount;
+    int objCount;
     int firstPosition; // Positions above this one stay empty.
     float firstPosY;
     float spaceY;
@@ -21,10 +22,10 @@ constexpr float kReferenceHeight = 1136;
 
 constexpr std::array<ListLayout, kTabCount> kListLayouts{{
     {1, kHeroCount, 0, -106, 96, 2226},
-    {1, 11, 0, 0, 80, 600},
+    {1, text::kMagicNames.count, 0, 0, 80, 600},
     {0, kAchievementCount, 0, -76, 96, 2196},
     {1, kCubeCount, 0, -106, 96, 594},
-    {1, 6, 1, -6, 96, 398},
+    {1, text::kShopNames.count, 1, -6, 96, 398},
 }};
 
 constexpr int kTopRowZ = 100;
@@ -49,13 +50,13 @@ int TapMenuList::reloadTapMenuList(Tab kind) {
 
     removeAllChildren();
     menuObjs.clear();
-    for (int i = 0; i < layout.rowCount; ++i) {
+    for (int i = 0; i < layout.objCount; ++i) {
         const Handle<TapMenuObj> row =
             TapMenuObj::createWithIndex(*battleMenu, static_cast<RowKind>(kind), layout.firstIndex + i);
         placeRow(*row, layout.firstPosition + i);
         menuObjs.push_back(addChild(row));
     }
-    return layout.rowCount;
+    return layout.objCount;
 }
 
 void TapMenuList::placeRow(TapMenuObj& row, int position) const {
@@ -101,19 +102,20 @@ bool TapMenuList::touchMoveCheck(Vec2 delta) {
 bool TapMenuList::touchEndCheck() {
     if (isGamePaused())
         return false;
-    isCoasting = true;
+    scrollState = ScrollState::Coasting;
     dragDistance = 0;
     return true;
 }
 
 void TapMenuList::moveScreenUpdate(float dt) {
-    if (!isCoasting)
+    if (scrollState != ScrollState::Coasting)
         return;
     const float y = getPositionY();
     const float overshoot = y - std::clamp(y, 0.0f, static_cast<float>(scrollLimit));
     moveVelocity = overshoot != 0 ? 0 : moveVelocity - kSettleRate * dt * moveVelocity;
     const float step = overshoot != 0 ? -kSettleRate * dt * overshoot : moveVelocity;
-    isCoasting = std::abs(step) > kRestingStep;
+    if (std::abs(step) <= kRestingStep)
+        scrollState = ScrollState::AtRest;
     setPositionY(y + step);
 }
 
@@ -128,8 +130,10 @@ void TapMenuList::updateLevelAllUnits(int levels) {
     if (listType != kHeroTab)
         return;
     for (TapMenuObj* row : menuObjs) {
-        if (row->isOpened)
-            row->raiseHero(levels);
+        if (!row->isOpened)
+            continue;
+        row->raiseHero(levels);
+        row->finishHeroLevelUp();
     }
 }
 

@@ -43,6 +43,8 @@ public:
     std::vector<TapMenuObj*> menuObjs; // In the order of their indices, wherever they stand on screen.
 
 private:
+    enum class ScrollState { AtRest, Coasting };
+
     void placeRow(TapMenuObj& row, int position) const;
 
     BattleMenu* battleMenu;
@@ -50,7 +52,7 @@ private:
     int scrollLimit = 0;    // The highest y at which the list comes to rest.
     float moveVelocity = 0; // In points per frame.
     float dragDistance = 0; // Since the last click of the scroll sound.
-    bool isCoasting = false;
+    ScrollState scrollState = ScrollState::AtRest;
 };
 
 } // namespace game

@@ -16,6 +16,7 @@ namespace {
 constexpr float kFullGaugeScale = 3.9f;
 constexpr Color3B kNoticeColor{255, 132, 0};
 constexpr float kNoticeFade = 0.3f;
+constexpr int kNoticeStripOpacity = 230;
 constexpr int kStarCount = 10;
 constexpr float kRowReach = 120; // No part of a row lies further above or below its origin.
 
@@ -106,7 +107,7 @@ void TapMenuObj::addNotice(int textId, float fontSize, float rise) {
 
 void TapMenuObj::flashNotice() {
     flashRefusal(*noticeLabel, kNoticeFade, kNoticeFade);
-    flash(*noticeStrip, kNoticeFade, kNoticeFade, 230);
+    flash(*noticeStrip, kNoticeFade, kNoticeFade, kNoticeStripOpacity);
 }
 
 void TapMenuObj::addStars(float y) {

@@ -43,6 +43,7 @@ public:
     void updateCost();
     void upgradeCallback();
     void raiseHero(int levels); // No further than the tap hammer's level.
+    void finishHeroLevelUp();   // Announces the heroes and the skill that the new level opens, and shows it.
     void updateLevelHammer(int levels);
     void checkUnlockSkillOpen();
 
@@ -83,7 +84,8 @@ public:
     // A hero is hired, a magic is bought, a reward can be claimed, a cube can be paid for, a shop item has not yet been
     // shown as ready, or a rebirth is allowed.
     bool isOpened = false;
-    bool isOpenReady = false; // A hero or a magic can be bought.
+    bool isOpenReady = false;    // A hero or a magic can be bought.
+    bool isCooltimeItem = false; // A shop item, which recharges after a purchase.
     bool isFundsItem = false;
 
     double price = 0;     // What the main button costs or, for an achievement and a rebirth, brings.
