@@ -82,6 +82,7 @@ private:
     }
     std::vector<Vec> seen(const std::vector<Point>& points) const {
         std::vector<Vec> result;
+        result.reserve(points.size());
         for (const Point point : points)
             result.push_back(seen(point));
         return result;

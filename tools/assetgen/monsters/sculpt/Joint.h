@@ -65,9 +65,9 @@ public:
     /// A ring round the y axis.
     void hoop(Vec3 centre, float radiusX, float radiusZ, float thickness, Coat coat) const;
     /// A flat shape, plumped up toward its middle.
-    void plate(const Path& shape, float thickness, Coat coat) const;
+    void plate(const Path& path, float thickness, Coat coat) const;
     /// A profile of (radius, height) spun round the y axis.
-    void lathe(const Path& profile, Coat coat) const;
+    void lathe(const Path& path, Coat coat) const;
     /// Any other surface: place(down, across), both from 0 to 1.
     void sheet(int rows, int columns, const std::function<Vec3(float, float)>& place, Coat coat) const;
 
@@ -75,9 +75,9 @@ public:
     void beginPart() const { relief->beginPart(); }
 
     // Markings. They go on the latest part, and the flat ones are cast on it from the front.
-    void paint(const Path& shape, Coat coat) const;
-    void paintOutlined(const Path& shape, Coat coat) const;
-    void stroke(const Path& line, float width, Coat coat = coats::kLine) const;
+    void paint(const Path& path, Coat coat) const;
+    void paintOutlined(const Path& path, Coat coat) const;
+    void stroke(const Path& path, float width, Coat coat = coats::kLine) const;
     void paintWith(Box area, const std::function<std::optional<Coat>(Vec3)>& brush) const;
     void paintWhere(const std::function<bool(Vec3)>& covers, Coat coat) const;
     void cracks(float cellSize, float width, Coat coat) const;

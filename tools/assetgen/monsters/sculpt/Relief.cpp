@@ -24,7 +24,7 @@ Relief::Relief(int width, int height)
 
 Relief::Window Relief::windowOver(const Extent& extent, int margin) const {
     const auto index = [](float place, int shift, int limit) {
-        return std::clamp(static_cast<int>(place * kSamplesPerPoint + 0.5f) + shift, 0, limit);
+        return std::clamp(static_cast<int>(std::lround(place * kSamplesPerPoint)) + shift, 0, limit);
     };
     return {index(extent.left, -margin, columnCount), index(extent.bottom, -margin, rowCount),
             index(extent.right, margin, columnCount), index(extent.top, margin, rowCount)};
