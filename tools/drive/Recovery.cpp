@@ -36,14 +36,6 @@ constexpr std::array<WayOut, 7> kWaysOut{{
     {"tapSpr.png", true},
 }};
 
-const MenuItem* findWayOut(const std::vector<MenuItem*>& buttons) {
-    const auto found = std::ranges::find_if(buttons, [](const MenuItem* button) {
-        const bool isFirst = button->getParent()->childrenInDrawOrder().front().node == button;
-        return std::ranges::count(kWaysOut, WayOut{button->imageName(), isFirst}) > 0;
-    });
-    return found == buttons.end() ? nullptr : *found;
-}
-
 // A tap that comes too early does no harm, and the next step repeats it.
 void stepTowardBattle(Session& session) {
     const BattleScene* battle = findBattle();
@@ -52,7 +44,7 @@ void stepTowardBattle(Session& session) {
             session.tap(battle->optionLockToggle->centreOnScreen());
         session.tap(battle->pauseToggle->centreOnScreen());
     } else {
-        const MenuItem* wayOut = findWayOut(exposedButtons());
+        const MenuItem* wayOut = findWayOut();
         session.tap(wayOut ? wayOut->centreOnScreen() : kBesideWindows);
     }
     session.wait(kSecondsBetweenTaps);
@@ -66,6 +58,15 @@ double totalHp(const std::vector<Handle<Unit>>& units) {
 }
 
 } // namespace
+
+const MenuItem* findWayOut() {
+    const std::vector<MenuItem*> buttons = exposedButtons();
+    const auto found = std::ranges::find_if(buttons, [](const MenuItem* button) {
+        const bool isFirst = button->getParent()->childrenInDrawOrder().front().node == button;
+        return std::ranges::count(kWaysOut, WayOut{button->imageName(), isFirst}) > 0;
+    });
+    return found == buttons.end() ? nullptr : *found;
+}
 
 bool isBattleInHand() {
     const BattleScene* battle = findBattle();

@@ -2,10 +2,17 @@
 
 #include <functional>
 
+namespace engine {
+class MenuItem;
+}
+
 // The way back to the battle from anywhere in the game, by touches alone, since not every device has a back key.
 namespace drive {
 
 class Session;
+
+// The button that closes the topmost window or panel, or leaves the title. Null when there is none.
+const engine::MenuItem* findWayOut();
 
 // The battle is on screen and runs, with no window, panel or tutorial step over it.
 bool isBattleInHand();

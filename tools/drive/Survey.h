@@ -31,6 +31,7 @@ BattleScene* findBattle();
 BattleBoard* findBoard();
 
 bool isOnScreen(const Node& node);
+bool isInside(const Node& node, const Node& ancestor);
 bool hasCaption(const MenuItem& item, std::string_view text);
 
 // The dark button behind a window, a panel or a tutorial step.
@@ -39,7 +40,6 @@ bool isTouchBlocker(const MenuItem* item);
 // The enabled ones, in the order they are drawn; and of those, the topmost touch blocker and what lies over it.
 std::vector<MenuItem*> buttonsOnScreen();
 std::vector<MenuItem*> exposedButtons();
-bool isInside(const Node& node, const Node& ancestor);
 
 // The enabled buttons on screen that show this picture, or carry a label that contains this text, from the top of the
 // screen down and then from left to right.

@@ -11,25 +11,33 @@ struct Knot {
     Strength strength;
 };
 
-// The pace of the whole game. The first kills pay for the tutorial's purchases. From stage 1000 on the game replays
-// the table with 16,000,000 hit points, 365 attack and 28,000 funds added, so the last knot leads up to those.
+// The pace of the whole game, measured by bench/pace.sh. Up to the first rebirth at stage 100 a monster lasts about
+// seven seconds under steady tapping; the first kills pay for the tutorial's purchases. Hit points then rise gently, to
+// reward that rebirth, and steeply only where cubes and dragons have to help. From stage 1000 on the game replays the
+// table with 16,000,000 hit points, 365 attack and 28,000 funds added, so the last knot leads up to those.
 // clang-format off
 constexpr Knot kKnots[] = {
-    // stage          hp  attack   funds  orbs  boss
-    {     1, {        50,      1,      6,    2,    3}},
-    {     2, {       130,      1,     14,    2,    3}},
-    {     5, {       450,      2,     40,    3,    4}},
-    {    10, {     1'100,      3,     90,    4,    5}},
-    {    25, {     3'600,      7,    260,    8,    5}},
-    {    50, {    10'000,     13,    600,   13,    5}},
-    {   100, {    32'000,     26,  1'500,   20,    5}},
-    {   250, {   260'000,     72,  5'000,   30,    4}},
-    {   500, { 2'000'000,    165, 12'000,   36,    3}},
-    {  1000, {16'000'000,    365, 28'000,   40,    2}},
+    // stage          hp  attack   funds  orbs
+    {     1, {       100,      1,     12,    2}},
+    {     2, {       330,      1,     45,    2}},
+    {     5, {     1'600,      2,    250,    3}},
+    {    10, {     6'500,      4,    800,    4}},
+    {    25, {    29'000,      9,  2'500,    7}},
+    {    55, {    82'000,     17,  5'500,   10}},
+    {   100, {   320'000,     32, 10'000,   13}},
+    {   200, {   580'000,     65, 15'000,   18}},
+    {   350, { 1'200'000,    120, 19'000,   21}},
+    {   600, { 4'000'000,    210, 23'500,   23}},
+    {  1000, {16'000'000,    365, 28'000,   24}},
 };
 // clang-format on
 
 constexpr double kStagesPerWave = 0.1;
+
+// Most bosses fall within their 30 seconds. Every few stages a chief may take a second try.
+constexpr int kBossRate = 3;
+constexpr int kChiefRate = 4;
+constexpr int kStagesPerChief = 5;
 
 } // namespace
 
@@ -44,7 +52,11 @@ Strength strengthAt(int stage, int wave) {
         return last->strength.*value * std::pow(next->strength.*value / last->strength.*value, share);
     };
     return {between(&Strength::hp), between(&Strength::attack), between(&Strength::fundsPerCoin),
-            between(&Strength::orbsPerOrb), between(&Strength::bossRate)};
+            between(&Strength::orbsPerOrb)};
+}
+
+int bossRateAt(int stage) {
+    return stage % kStagesPerChief == 0 ? kChiefRate : kBossRate;
 }
 
 } // namespace assetgen::stages

@@ -8,10 +8,11 @@ struct Strength {
     double attack;
     double fundsPerCoin;
     double orbsPerOrb;
-    /// A boss has this many times the hit points and the drops.
-    double bossRate;
 };
 
 Strength strengthAt(int stage, int wave);
+
+/// A stage's boss has this many times the hit points and the drops.
+int bossRateAt(int stage);
 
 } // namespace assetgen::stages

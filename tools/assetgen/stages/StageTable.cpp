@@ -24,8 +24,7 @@ std::string rowOf(int stage, int wave) {
                        R"("rewardFunds":{6},"rewardOrbs":{7},"bossMulRate":{8},"limitTime":{9}}})",
                        stage, wave, monsters.first, monsters.second, std::lround(strength.hp),
                        std::lround(strength.attack), std::lround(strength.fundsPerCoin),
-                       std::lround(strength.orbsPerOrb), boss ? std::lround(strength.bossRate) : 1,
-                       boss ? kBossSeconds : 0);
+                       std::lround(strength.orbsPerOrb), boss ? bossRateAt(stage) : 1, boss ? kBossSeconds : 0);
 }
 
 } // namespace

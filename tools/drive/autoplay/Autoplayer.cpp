@@ -1,5 +1,6 @@
 #include "drive/autoplay/Autoplayer.h"
 
+#include "drive/Recovery.h"
 #include "drive/Survey.h"
 #include "drive/autoplay/Errands.h"
 #include "engine/scene/Director.h"
@@ -53,7 +54,7 @@ void Autoplayer::act() {
     boss = {};
     if (session.sceneName() == "prologue")
         hand.tapField();
-    else if (const MenuItem* button = leaveTitle())
+    else if (const MenuItem* button = findWayOut())
         hand.press(*button);
 }
 

@@ -54,8 +54,7 @@ bool wantsRebirth(const View& view);
 bool wantsDungeon(const View& view);
 
 // What stands between the player and the battle (Windows.cpp).
-MenuItem* leaveTitle();
 bool isCovered(const View& view);
-MenuItem* answerWindow(const View& view);
+const MenuItem* answerWindow(const View& view);
 
 } // namespace drive::autoplay

@@ -5,7 +5,7 @@ namespace drive::autoplay {
 namespace {
 
 // The first rebirth is taken as soon as it is offered. Later lives go on until a boss has been failed this often.
-constexpr int kFailuresBeforeRebirth = 3;
+constexpr int kFailuresBeforeRebirth = 4;
 
 // The damage per second that brings down both bosses of a first dungeon within its hour.
 constexpr int kDpsForDungeon = 500'000;
