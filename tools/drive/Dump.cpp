@@ -161,9 +161,7 @@ void writeAudio(Json& json, Session& session) {
 
 // The latest calls, each as its method and arguments with blanks between.
 void writeHostCalls(Json& json, Session& session) {
-    constexpr std::size_t kLatest = 20;
-    const std::span<const JavaCall> calls = session.machine().java.calls;
-    json.array(calls.last(std::min(calls.size(), kLatest)), [&](const JavaCall& call) {
+    json.array(session.machine().java.calls, [&](const JavaCall& call) {
         std::string line = call.method;
         for (const JavaCall::Argument& argument : call.arguments)
             line += std::visit([](const auto& value) { return fmt::format(" {}", value); }, argument);

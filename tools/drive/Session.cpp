@@ -81,6 +81,11 @@ void Session::frame() {
     headless.device.elapsed = static_cast<double>(frames - framesAtLaunch) / kFramesPerSecond;
     serverClock = headless.device.now();
 
+    // Only the latest calls are kept, or a long run's memory would grow with the record.
+    constexpr int kCallsKept = 20;
+    if (std::vector<JavaCall>& calls = headless.java.calls; calls.size() > kCallsKept)
+        calls.erase(calls.begin(), calls.end() - kCallsKept);
+
     checkLog();
     if (frames % kFramesPerSecond == 0)
         checkPositions();

@@ -17,8 +17,8 @@ static_assert(Hand::kLongestGesture <= kFramesPerBeat);
 // Both by urgency. A boss's time is too short for shopping.
 constexpr std::array kBossErrands{startHammer, launchAirShip, castMagic};
 constexpr std::array kCalmErrands{takeAwayReward, startHammer, claimAchievements, enterDungeon, beReborn,
-                                  buyCube,        hireHero,    unlockMagic,       buyWarFunds,  buyLevels,
-                                  buyBossHelp,    summonHero,  callBoss};
+                                  buyCube,        hireHero,    unlockMagic,       buyBossHelp,  summonHero,
+                                  callBoss,       buyWarFunds, buyLevels};
 
 MenuItem* firstWish(std::span<const Errand> errands, const View& view) {
     for (const Errand errand : errands) {
