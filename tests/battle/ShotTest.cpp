@@ -25,7 +25,7 @@ TEST_F(ShotTest, EachShotStrikesAfterItsOwnFlightAtTheTimeScale) {
     shooter->target = spawnDummies();
     for (const auto& shot : cases) {
         board->damageToEnemies = 0;
-        (board->*shot.shoot)(shooter, shot.skill);
+        std::invoke(shot.shoot, board, shooter, shot.skill);
         run(2 * shot.seconds - 0.03f);
         EXPECT_EQ(board->damageToEnemies, 0) << shot.seconds;
         run(0.06f);
