@@ -117,6 +117,7 @@ int Monkey::between(int least, int most) {
 template <class Range, class Weigh>
 const auto& Monkey::pick(const Range& choices, Weigh weightOf) {
     std::vector<int> limits;
+    limits.reserve(choices.size());
     int total = 0;
     for (const auto& choice : choices)
         limits.push_back(total += std::max(std::invoke(weightOf, choice), 1));
