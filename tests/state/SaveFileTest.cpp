@@ -192,11 +192,15 @@ TEST_F(SaveFile, AProcessKilledWhileSavingLeavesAWholeRecord) {
         ASSERT_GE(saver, 0);
         if (saver == 0) {
             // The two counters lie at either end of the record, so a mixture of two records would show.
-            close(started[1]);
-            while (true) {
+            const auto saveNext = [] {
                 user().hammerTime = ++user().dungeonClearCount;
                 user().saveGame();
-            }
+            };
+            // The wait for the kill begins after one whole save, so a slow machine still kills a process that saves.
+            saveNext();
+            close(started[1]);
+            while (true)
+                saveNext();
         }
         char nothing = 0;
         close(started[1]);
@@ -209,9 +213,9 @@ TEST_F(SaveFile, AProcessKilledWhileSavingLeavesAWholeRecord) {
         const std::optional<SaveRecord> left = savedRecord();
         ASSERT_TRUE(left) << "round " << round;
         ASSERT_EQ(left->hammerTime, left->dungeonClearCount);
+        ASSERT_GT(left->hammerTime, user().hammerTime);
         record() = *left;
     }
-    EXPECT_GT(user().hammerTime, 0) << "no save was ever finished";
 }
 
 } // namespace
