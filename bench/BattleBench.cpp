@@ -25,6 +25,7 @@ void withoutDrawing(benchmark::State& state, Battle::Kind kind) {
 
 void withDrawList(benchmark::State& state, Battle::Kind kind) {
     Battle battle(kind);
+    battle.session.drawList(); // The scene's first list cuts all its glyphs, and counts toward building the scene.
     const int wavesBefore = wavesCleared();
     double worst = 0;
     std::size_t mostCalls = 0;

@@ -21,12 +21,18 @@ void startToFirstFrame(benchmark::State& state) {
     }
 }
 
-// From the title of a game just started, so that none of the battle's pictures has been decoded yet.
+// From the title of a game just started, up to the battle's first draw list.
 void buildingTheBattleScene(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         drive::Session session({});
         session.wait(4);
-        state.SetIterationTime(millisecondsFor([] { director().replaceScene(BattleScene::createScene()); }) / 1000);
+        session.drawList();
+        const double milliseconds = millisecondsFor([&] {
+            director().replaceScene(BattleScene::createScene());
+            director().tick(drive::kFrame);
+            session.drawList();
+        });
+        state.SetIterationTime(milliseconds / 1000);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "app/BrandScene.h"
 
 #include "app/TitleScene.h"
+#include "battle/UnitAnimations.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/host/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layout.h"
@@ -31,6 +33,12 @@ bool BrandScene::init() {
 
 void BrandScene::onSceneShown() {
     scheduleOnce(kLogoTime, [this](float dt) { nextSceneCallBack(dt); });
+
+    // Nothing moves on a logo, so nobody sees the pause in which the battle's two largest sheets are decoded.
+    scheduleOnce(kLogoTime / 2, [](float) {
+        spriteFrames().addSheet(DataManager::getInstance()->logoStep == kMakerLogoStep ? kBattleSheet
+                                                                                       : kSimpleUnitSheet);
+    });
 }
 
 void BrandScene::nextSceneCallBack(float /*dt*/) {
