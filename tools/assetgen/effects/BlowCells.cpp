@@ -32,22 +32,23 @@ void tapRing(Canvas& canvas, double t) {
     sparks(canvas, {.centre = kCentre, .count = 8, .reach = 60, .color = palette::kCyan}, 0.1 + 0.7 * t);
 }
 
+// Slim and brief: an army lands dozens of these at once, and their light adds up over the monster.
 void hitSpark(Canvas& canvas, double t) {
-    constexpr int kRays = 9;
+    constexpr int kRays = 6;
     Random random(4);
     Path rays;
     for (int i = 0; i < kRays; ++i) {
         const double angle = 360 * (i + random.range(0, 0.5)) / kRays;
-        const double reach = (i % 2 == 0 ? 54 : 34) * random.range(0.85, 1) * easeOut(0.25 + t * 1.5);
+        const double reach = (i % 2 == 0 ? 42 : 26) * random.range(0.85, 1) * easeOut(0.25 + t * 1.5);
         const Vec root = polar(reach * smoothstep(0.1, 1, t), angle);
         const Vec tip = polar(reach, angle);
         const Vec waist = mix(root, tip, 0.25);
-        const Vec side = polar(4.5 * (1 - t), angle + 90);
+        const Vec side = polar(2.6 * (1 - t), angle + 90);
         rays += polygon({root, waist - side, tip, waist + side}).moved(kCentre);
     }
-    canvas.glow(kCentre, 34, palette::kOrange.alpha(smoothstep(0.7, 0, t)));
-    blaze(canvas, rays, rgb(0xffb030).alpha(1 - t * t), 2);
-    canvas.glow(kCentre, 18, palette::kWhite.alpha(smoothstep(0.5, 0, t)));
+    canvas.glow(kCentre, 22, palette::kOrange.alpha(0.5 * smoothstep(0.5, 0, t)));
+    blaze(canvas, rays, rgb(0xffb030).alpha(0.85 * (1 - t)), 1);
+    canvas.glow(kCentre, 10, palette::kWhite.alpha(smoothstep(0.35, 0, t)));
 }
 
 void slash(Canvas& canvas, double t) {
