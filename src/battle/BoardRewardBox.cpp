@@ -1,6 +1,6 @@
 #include "battle/BattleBoard.h"
 #include "battle/BattleSounds.h"
-#include "state/Labels.h"
+#include "battle/GainNotice.h"
 #include "state/Sounds.h"
 #include "state/TextIds.h"
 
@@ -12,7 +12,6 @@ constexpr int kBoxBand = 3020;
 constexpr int kLastPlainStage = 10; // Up to here a box holds only funds or orbs.
 constexpr int kPiecesPerPrize = 10;
 constexpr int kHammerTimeStep = 30;
-constexpr Color3B kNoticeColor{0, 158, 255};
 
 enum class Outcome { Funds, Orbs, HeroLevels, HammerLevels, AirShip, HammerTime, Heart };
 
@@ -43,14 +42,7 @@ void BattleBoard::getItemBox(const Sprite* box) {
 
     const BoxPrize prize = grantPrize(place);
     battleScene->updateMessageString(localText(text::kLogBoxOpened) + prize.description);
-
-    Sprite* icon = addSprite(*this, prize.icon, {.at = place, .z = kTapOrder, .scale = {0.1f, 0.1f}});
-    icon->runAction(
-        sequence(scaleTo(0.2f, 1), delay(1.0f), together(fadeOut(0.4f), moveBy(0.4f, {0, 50})), removeSelf()));
-    addLabel(*icon, prize.description,
-             {.size = 18, .anchor = kLowerLeft, .at = {38, 18}, .z = 1, .color = kNoticeColor})
-        ->runAction(sequence(delay(1.2f), fadeOut(0.4f)));
-
+    showGainNotice(*this, prize.icon, prize.description, {.at = place, .z = kTapOrder, .scale = {0.1f, 0.1f}});
     battleScene->updateAchieveObj(kAchieveBoxesOpened, 1);
 }
 

@@ -50,8 +50,10 @@ TEST(Sheet, TrimmedFrameKeepsItsSizeAndPosition) {
 }
 
 TEST(Sheet, EveryFrameIsFoundWholeWithItsEdgesRepeated) {
+    constexpr int kFrameCount = 60;
     std::vector<Frame> frames;
-    for (int i = 0; i < 60; ++i)
+    frames.reserve(kFrameCount);
+    for (int i = 0; i < kFrameCount; ++i)
         frames.push_back(frameOf(std::to_string(i), {20 + i * 37 % 300, 5 + i * 11 % 70}, [=](Canvas& canvas) {
             canvas.wash(linear({}, {40, 40}, {{0, rgb(i * 4)}, {1, palette::kGold}}));
         }));

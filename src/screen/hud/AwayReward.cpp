@@ -1,5 +1,6 @@
 #include "battle/BattleBoard.h"
-#include "engine/core/Random.h"
+#include "battle/Chance.h"
+#include "battle/GainNotice.h"
 #include "screen/BattleScene.h"
 #include "screen/DrawOrder.h"
 #include "screen/menu/BattleMenu.h"
@@ -16,23 +17,8 @@ constexpr int kPieces = 10;
 constexpr float kLandingMargin = 0.1f;
 
 void showGain(Node& parent, std::string_view icon, int textId, double amount, Vec2 at, int drawOrder) {
-    Sprite* notice = addSprite(parent, icon, {.at = at, .z = drawOrder, .scale = {0.01f, 0.01f}});
-    addLabel(*notice, localText(textId, BattleBoard::convertNumber(amount)),
-             {.size = 18,
-              .thaiSize = 17,
-              .anchor = kLowerLeft,
-              .at = {38, 18},
-              .z = 1,
-              .color = {0, 158, 255},
-              .outline = 2});
-    notice->runAction(
-        sequence(scaleTo(0.2f, 1.0f), delay(1.0f), together(fadeOut(0.4f), moveBy(0.4f, {0, 50})), removeSelf()));
-}
-
-Vec2 scatteredAround(Vec2 origin) {
-    const int dx = randomInt(-100, 100);
-    const int dy = randomInt(-50, 50);
-    return origin + Vec2{static_cast<float>(dx), static_cast<float>(dy)};
+    showGainNotice(parent, icon, localText(textId, BattleBoard::convertNumber(amount)),
+                   {.at = at, .z = drawOrder, .scale = {0.01f, 0.01f}});
 }
 
 } // namespace
@@ -74,9 +60,9 @@ void BattleScene::pastRewardCallback() {
 
     float longestFlight = 0;
     for (int piece = 0; piece < kPieces; ++piece) {
-        longestFlight = std::max(longestFlight, launchCoin(scatteredAround(origin), saturate(funds / kPieces)));
+        longestFlight = std::max(longestFlight, launchCoin(origin + scatter(100, 50), saturate(funds / kPieces)));
         if (orbs > 0) {
-            const Vec2 from = scatteredAround(origin);
+            const Vec2 from = origin + scatter(100, 50);
             longestFlight = std::max(longestFlight, launchOrb(from, saturate(orbs / kPieces), randomInt(1, 3)));
         }
     }
