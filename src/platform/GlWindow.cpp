@@ -6,6 +6,13 @@
 #include <SDL.h>
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver's globals would count as leaks once it is unloaded, so under the leak checker it stays.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace platform {
 
 namespace {
