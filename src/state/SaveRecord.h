@@ -11,7 +11,6 @@ namespace game {
 
 // Heroes come first among the rows; see heroRow().
 inline constexpr int kRowCount = 30;
-inline constexpr int kAirShipRow = 25;
 inline constexpr int kTapHammerRow = 26;
 inline constexpr int kLockedLevel = -1; // A hero not hired, or a magic not bought.
 

@@ -65,6 +65,7 @@ TEST(SaveCipher, PadsToBlocksAndUsesEightCharactersOfItsKey) {
     EXPECT_EQ(SaveCipher("12345678 two").decodebinary(enciphered + "tail"),
               std::string(20, 'x') + std::string(12, '\0') + "tail");
     EXPECT_NE(SaveCipher("1234567").encodebinary(std::string(20, 'x')), enciphered);
+    EXPECT_EQ(cipher.decodebinary(cipher.encodebinary("five!").value()), std::string("five!") + std::string(11, '\0'));
     EXPECT_EQ(cipher.encodebinary(""), std::nullopt);
     EXPECT_EQ(cipher.decodebinary("fifteen letters"), std::nullopt);
 }
