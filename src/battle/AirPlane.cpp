@@ -83,7 +83,7 @@ void AirPlane::setInitAni() {
                                                      (heading + 1) * kFramesPerHeading, 0.064f));
         }
     }
-    hpBarBack = addSprite(*this, "hpBar_back.png", {.anchor = kLowerRight, .at = kHpBarPlace, .z = 3});
+    addSprite(*this, "hpBar_back.png", {.anchor = kLowerRight, .at = kHpBarPlace, .z = 3});
     hpBar = addSprite(*this, "hpBar.png", {.anchor = kLowerRight, .at = kHpBarPlace, .z = 4});
 }
 

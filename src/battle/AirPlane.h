@@ -28,7 +28,6 @@ public:
     std::vector<Handle<Animation>> flyAnims; // The headings to the left; the others are their mirror images.
     Sprite* bodySprite = nullptr;
     Sprite* hpBar = nullptr;
-    Sprite* hpBarBack = nullptr;
 
 private:
     void setInitAni();

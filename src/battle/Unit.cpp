@@ -49,10 +49,6 @@ bool Unit::init(int unitKind, Side unitSide, int unitTag, Vec2 place, int unitLe
     return true;
 }
 
-int Unit::getUnitRatio(int kind) {
-    return unitGrade(kind);
-}
-
 double Unit::getLevelUpgadeCost(int level, int grade, int count) {
     return levelUpCost(level, grade, count);
 }

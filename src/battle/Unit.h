@@ -27,7 +27,6 @@ public:
     bool init(int unitKind, Side unitSide, int unitTag, Vec2 place, int unitLevel, bool simpleAnimations);
 
     // Class and level (Unit.cpp).
-    static int getUnitRatio(int kind);
     static double getLevelUpgadeCost(int level, int grade, int count);
     static std::string getUnitClassName(int kind);
     static std::string getUnitInfoName(int kind);
