@@ -48,6 +48,7 @@ TEST(NumberFormatTest, CutsLargeNumbersToTwoDecimals) {
                                                          {12345, "12.34K"},
                                                          {999999, "999.99K"},
                                                          {1e6, "1M"},
+                                                         {2.5e6, "2.50M"},
                                                          {987654321, "987.65M"},
                                                          {1e9, "1G"},
                                                          {1.23456789e12, "1.23T"},

@@ -21,6 +21,12 @@ TEST_F(UnitTest, StrengthGrowsWithLevelCubesAndEquipment) {
     soldier->setUnitLevelUpgrade();
     EXPECT_EQ(soldier->attack, 244 + 100);
     EXPECT_EQ(soldier->hp, 618 + 1 + 20);
+
+    // The machine's level counts from its own base, not from a hero's.
+    user().cubes = {};
+    const auto machine = makeUnit(kCastleMachine, 10);
+    EXPECT_EQ(machine->attack, 18 + 50);
+    EXPECT_EQ(machine->maxHp, 47 + 1000);
 }
 
 TEST_F(UnitTest, PricesAndHeadCountFollowGradeAndLevel) {
@@ -55,10 +61,50 @@ TEST_F(UnitTest, EveryKindFindsItsPictures) {
 }
 
 TEST_F(UnitTest, KindsOutsideTheListsHaveFallbackNames) {
-    EXPECT_EQ(Unit::getUnitClassName(kBowSkeleton), "bowSkeleton");
-    EXPECT_EQ(Unit::getUnitClassName(kAirShipEntry), "airPlane");
-    EXPECT_EQ(Unit::getUnitClassName(kCastleMachine), "");
-    EXPECT_EQ(Unit::getUnitInfoName(kBowSkeleton), "Unit");
+    const struct {
+        int kind;
+        std::string_view className;
+        std::string_view infoName;
+    } cases[] = {
+        {kWizard, "wizard", "Wizard"},
+        {kAirShipEntry, "airPlane", "Airship"},
+        {27, "", "Unit"},
+        {kBowSkeleton, "bowSkeleton", "Unit"},
+        {kBattleMachine, "", "Unit"},
+        {kCastleMachine, "", "Unit"},
+        {kGoblin, "goblin", "Goblin"},
+        {kEarthDragon, "earthDragon", "Earth Dragon"},
+        {kFrancia, "", "Unit"},
+        {kMeteorDragon, "", "Unit"},
+    };
+    for (const auto& names : cases) {
+        EXPECT_EQ(Unit::getUnitClassName(names.kind), names.className) << names.kind;
+        EXPECT_EQ(Unit::getUnitInfoName(names.kind), names.infoName) << names.kind;
+    }
+}
+
+TEST_F(UnitTest, OnlyAPlacedUnitOfAKindAndATagTakesPart) {
+    const auto unit = makeUnit(kSoldier, 1);
+    EXPECT_FALSE(unit->isExistUnit());
+    unit->exists = true;
+    EXPECT_TRUE(unit->isExistUnit());
+    unit->tag = kLowestUnitTag - 1;
+    EXPECT_FALSE(unit->isExistUnit());
+    unit->tag = kLowestUnitTag;
+    unit->kind = 0;
+    EXPECT_FALSE(unit->isExistUnit());
+}
+
+TEST_F(UnitTest, AHealStopsAtTheMaximumAndAHitToZeroKills) {
+    const auto unit = makeUnit(kSoldier, 1);
+    unit->setDamage(10);
+    unit->setDamage(-1000);
+    EXPECT_EQ(unit->hp, unit->maxHp);
+    EXPECT_TRUE(unit->alive);
+    unit->setDamage(static_cast<int>(unit->maxHp));
+    EXPECT_EQ(unit->hp, 0);
+    EXPECT_FALSE(unit->alive);
+    EXPECT_EQ(unit->dyingTicks, 40);
 }
 
 TEST_F(UnitTest, MacrosListSkillsBeforeTheBasicAttack) {
