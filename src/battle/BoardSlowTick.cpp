@@ -134,6 +134,8 @@ void BattleBoard::shootFrom(const AirPlane* flyer) {
     // One tick in nine brings one shot, and one in nine two.
     const int shots = randomInt(0, 8) - 6;
     const Unit* target = getAliveEnemyRandom();
+    if (!target)
+        return;
     for (int shot = 0; shot < shots; ++shot) {
         if (flyer->kind == kAirShip)
             drawCannonBomb(flyer, target, flyer->damage);
