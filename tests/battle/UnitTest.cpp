@@ -58,6 +58,33 @@ TEST_F(UnitTest, EveryKindFindsItsPictures) {
         }
     }
     EXPECT_EQ(kinds, 25 + 3 + 36 + 2);
+
+    // Each skill pose, seen from the front: its first frame and how many it has. The soldier has none.
+    const struct {
+        int kind;
+        SkillPose pose;
+        std::string_view first;
+        std::size_t frames;
+    } poses[] = {
+        {kScout, kPoseSkill, "unit_scout_skl0_09.png", 8},
+        {kKnight, kPoseFall, "unit_knight_skl1_09.png", 8},
+        {kKnight, kPoseRush, "unit_knight_skl2_09.png", 4},
+        {kKnight, kPoseComeback, "unit_knight_skl2_13.png", 4},
+        {kHolyKnight, kPoseSkill, "unit_holyKnight_skl0_09.png", 2},
+        {kHolyKnight, kPoseFall, "unit_holyKnight_skl0_11.png", 1},
+        {kHolyKnight, kPoseRush, "unit_holyKnight_skl0_12.png", 5},
+        {kHolyKnight, kPoseComeback, "unit_holyKnight_skl1_09.png", 8},
+        {kMedusa, kPoseSkill, "monster_medusa_skl0_09.png", 8},
+    };
+    for (const auto& pose : poses) {
+        const auto unit = makeUnit(pose.kind, 1);
+        const Handle<Animation>& down = unit->animations->skillAnim.at(pose.pose).down;
+        ASSERT_TRUE(down) << pose.first;
+        EXPECT_EQ(down->frames.front()->name, pose.first);
+        EXPECT_EQ(down->frames.size(), pose.frames) << pose.first;
+    }
+    EXPECT_TRUE(std::ranges::none_of(makeUnit(kSoldier, 1)->animations->skillAnim,
+                                     [](const AnimationPair& pair) { return pair.down || pair.up; }));
 }
 
 TEST_F(UnitTest, KindsOutsideTheListsHaveFallbackNames) {
