@@ -25,6 +25,23 @@ TEST_F(HeroRowTest, TheHammerSellsTheChosenStepAtItsPrice) {
     EXPECT_EQ(menu().hammerObj->upgradeTitleLabel->getString(), localText(text::kUnavailable));
 }
 
+TEST_F(HeroRowTest, ChoosingAStepRepricesEveryHeroAndTheHammerAtOnce) {
+    levelOf(kSoldier) = 40;
+    levelOf(kSorcerer) = 7;
+    enterBattle();
+    chooseStep(2);
+
+    for (const int kind : {kSoldier, kSorcerer}) {
+        const TapMenuObj& hero = row(kHeroTab, kind);
+        EXPECT_EQ(hero.price, Unit::getLevelUpgadeCost(levelOf(kind), hero.unit->grade, 100)) << "hero " << kind;
+        EXPECT_EQ(hero.upgradeCostLabel->getString(), BattleBoard::convertNumber(hero.price)) << "hero " << kind;
+    }
+    EXPECT_EQ(row(kHeroTab, kArcher).price, 0);
+    EXPECT_EQ(menu().hammerObj->price, user().getUpgradeTapHammerCost(100));
+    for (int button = 0; button < 3; ++button)
+        EXPECT_EQ(menu().hammerObj->mulButtons[button]->isEnabled(), button != 2) << "button " << button;
+}
+
 TEST_F(HeroRowTest, AStepPastTheHammerIsRefusedWhole) {
     hammerLevel() = 30;
     levelOf(kSoldier) = 21;

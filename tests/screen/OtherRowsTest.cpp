@@ -77,6 +77,47 @@ TEST_F(OtherRowsTest, AnAchievementsGaugeRunsFromItsLastGoalAndStaysFullWhenComp
     EXPECT_EQ(battle().badgeCounts[kAchievementTab], 1);
 }
 
+TEST_F(OtherRowsTest, TheTenthClaimRetiresAnAchievement) {
+    constexpr int kLastLevel = kAchievementLevels - 1;
+    user().achieve[kAchieveHammerLevel] = {.value = UserData::getAchieveGoalByLevel(kAchieveHammerLevel, kLastLevel),
+                                           .level = kLastLevel};
+    enterBattle();
+    ASSERT_EQ(battle().badgeCounts[kAchievementTab], 1);
+    const TapMenuObj& hammer = reveal(kAchievementTab, kAchieveHammerLevel);
+    press(hammer.upgradeButton);
+
+    EXPECT_EQ(user().gerAchieveLevel(kAchieveHammerLevel), kAchievementLevels);
+    EXPECT_EQ(user().airPlaneCount, 1);
+    EXPECT_FALSE(hammer.upgradeButton->isVisible());
+    EXPECT_TRUE(hammer.lockSprite->isVisible());
+    EXPECT_EQ(hammer.glowSprite3->getOpacity(), kOpaque);
+    EXPECT_EQ(battle().badgeCounts[kAchievementTab], 0);
+}
+
+TEST_F(OtherRowsTest, ACubeShowsItsNextValueUntilItsLastLevel) {
+    user().cubes[kCubeBossTime].level = kMaxCubeLevel;
+    user().cubes[kCubeTapDamage].level = 3;
+    enterBattle();
+
+    EXPECT_EQ(row(kCubeTab, kCubeBossTime + 1).statLabel1->getString(),
+              localText(text::kCubeEffects[kCubeBossTime], 80, 80));
+    EXPECT_FALSE(row(kCubeTab, kCubeBossTime + 1).upgradeButton->isVisible());
+    EXPECT_EQ(row(kCubeTab, kCubeTapDamage + 1).statLabel1->getString(),
+              localText(text::kCubeEffects[kCubeTapDamage], 40, 30));
+}
+
+TEST_F(OtherRowsTest, TheCrystalBarFillsUpToStageHundredAndThenOffersRebirth) {
+    for (const auto& [stage, gauge, canRebirth] : {std::tuple{50, kFullGauge / 2, false},
+                                                   {99, kFullGauge * 0.99f, false},
+                                                   {100, kFullGauge, true},
+                                                   {250, kFullGauge, true}}) {
+        user().stage = stage;
+        enterBattle();
+        EXPECT_FLOAT_EQ(menu().crystalObj->gaugeSprite->getScaleX(), gauge) << "stage " << stage;
+        EXPECT_EQ(menu().crystalObj->upgradeButton->isEnabled(), canRebirth) << "stage " << stage;
+    }
+}
+
 TEST_F(OtherRowsTest, ACubeRisesOnceBetweenRebirthsAndCountsAtOnce) {
     user().crystal = 100;
     enterBattle();
