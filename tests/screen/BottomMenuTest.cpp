@@ -1,4 +1,5 @@
 #include "ScreenTest.h"
+#include "state/Sounds.h"
 
 namespace game {
 namespace {
@@ -79,6 +80,38 @@ TEST_F(BottomMenuTest, TheLoweredPanelLeavesTheScreenToTheBoardUntilATabIsPresse
     run(kSlideTime);
     EXPECT_EQ(menu().getPosition(), (Vec2{320, 568}));
     EXPECT_EQ(menu().menuToggle->getSelectedIndex(), 0);
+}
+
+TEST_F(BottomMenuTest, ThePanelStaysUpDuringAPauseAndTheFirstStepsOfTheTutorial) {
+    for (const int step : {kTutorialOver, kTutorialHammer, kTutorialLevelUp}) {
+        user().tutorialStep = step;
+        enterBattle();
+        data().paused = step == kTutorialOver;
+        menu().menuToggle->activate();
+        run(kSlideTime);
+
+        EXPECT_FALSE(menu().isMenuDown) << "step " << step;
+        EXPECT_EQ(menu().menuToggle->getSelectedIndex(), 0) << "step " << step;
+        EXPECT_EQ(menu().getPosition(), (Vec2{320, 568})) << "step " << step;
+        data().paused = false;
+    }
+    EXPECT_EQ(machine.audio.timesPlayed(kMenuOpenSound), 0);
+}
+
+TEST_F(BottomMenuTest, TheDungeonsTimeRunningOutLosesItAndEndsTheCharging) {
+    data().dungeonMode = true;
+    data().dungeonBossKind = kFrancia;
+    enterBattle();
+    const TapMenuObj& soldier = row(kHeroTab, kSoldier);
+    battle().bossTimeLeft = 0.15f;
+    run(0.5f);
+    ASSERT_TRUE(battle().isBattleOver());
+    EXPECT_NE(battle().currentPopup, nullptr);
+
+    const int charge = soldier.cooltimeCount;
+    run(1);
+    EXPECT_EQ(soldier.cooltimeCount, charge);
+    EXPECT_EQ(user().getAchieveValue(kAchieveBossTimeOuts), 0);
 }
 
 TEST_F(BottomMenuTest, TheLogKeepsFiveLinesAndTypesWholeCharacters) {
