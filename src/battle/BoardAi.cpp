@@ -148,14 +148,14 @@ void BattleBoard::searchingTargetProcess(Unit* unit) {
         toIdleAction(unit);
 }
 
-// Null when the slot cannot be used now.
+// Null when the slot cannot be used now. Its condition is looked into first, whatever the slot's skill, so that a
+// random pick draws its number on every choice.
 Unit* BattleBoard::targetOfSlot(Unit* unit, int slot) {
     const Skill skill = unit->macroSkill[slot];
     const Condition condition = unit->macroCondition[slot];
     if (skill == Skill::None || condition == Condition::None)
         return nullptr;
-    if (!isSpecial(skill))
-        return getTargetByCondition(unit, condition);
+    Unit* target = getTargetByCondition(unit, condition);
     if (isGathering(skill)) {
         const bool wantsCoins = skill == Skill::GatherCoins;
         if ((wantsCoins ? coins : orbs).empty())
@@ -163,19 +163,18 @@ Unit* BattleBoard::targetOfSlot(Unit* unit, int slot) {
         unit->goal = wantsCoins ? getNearCoin(unit->getPosition()) : getNearEther(unit->getPosition());
         return unit;
     }
+    if (!isSpecial(skill) || !target)
+        return target;
 
     const SkillRecord record = skillRecord(skill);
-    const bool turnsOnEnemy = record.needsEnemy && unit->target.get() == unit;
+    if (record.needsEnemy && unit->target.get() == unit) {
+        unit->target = target = getNearTarget(unit, false);
+        if (!target)
+            return nullptr;
+    }
     const bool isReady =
         !record.noRecord && unit->level >= record.openLevel && unit->skillCooldown[slot] > unit->skillCooldownMax[slot];
-    // Most slots are charging most of the time, and then no roster needs to be searched.
-    if (!isReady && !turnsOnEnemy)
-        return nullptr;
-
-    Unit* target = getTargetByCondition(unit, condition);
-    if (target && turnsOnEnemy)
-        unit->target = target = getNearTarget(unit, false);
-    return target && isReady && !isSkillPointless(unit, target, skill) ? target : nullptr;
+    return isReady && !isSkillPointless(unit, target, skill) ? target : nullptr;
 }
 
 bool BattleBoard::isSkillPointless(Unit* caster, Unit* target, Skill skill) const {

@@ -1,4 +1,5 @@
 #include "BoardTest.h"
+#include "engine/core/Random.h"
 
 namespace game {
 namespace {
@@ -104,6 +105,22 @@ TEST_F(AiTest, ASkillNeedsItsLevelAndAChargeAboveItsMaximum) {
     EXPECT_GT(ticksOf(veteran, Buff::AttackUp), 0) << "a charge that stands on its maximum must go on";
     EXPECT_LT(veteran->skillCooldown[0], veteran->skillCooldownMax[0]);
     EXPECT_EQ(ticksOf(novice, Buff::AttackUp), 0);
+}
+
+TEST_F(AiTest, ARandomPickDrawsItsNumberEvenForASkillThatIsCharging) {
+    spawnDummies();
+    Unit* alchemist = join(kAlchemist, 50);
+    puppet(kSoldier);
+    puppet(kSoldier);
+    seedRandom(5);
+    board->searchingTargetProcess(alchemist);
+    EXPECT_EQ(alchemist->currentSkill, Skill::Attack);
+    const int afterChoosing = randomInt(0, 1 << 30);
+
+    seedRandom(5);
+    randomInt(0, 1); // The haste potion's slot picks one of the two allies,
+    randomInt(0, 1); // and so does the attack potion's.
+    EXPECT_EQ(randomInt(0, 1 << 30), afterChoosing);
 }
 
 TEST_F(AiTest, ASummonerWaitsWhileFiveOfItsSummonsStand) {
