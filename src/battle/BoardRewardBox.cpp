@@ -42,7 +42,8 @@ void BattleBoard::getItemBox(const Sprite* box) {
 
     const BoxPrize prize = grantPrize(place);
     battleScene->updateMessageString(localText(text::kLogBoxOpened) + prize.description);
-    showGainNotice(*this, prize.icon, prize.description, {.at = place, .z = kTapOrder, .scale = {0.1f, 0.1f}});
+    showGainNotice(*this, prize.icon, prize.description, {.at = place, .z = kTapOrder, .scale = {0.1f, 0.1f}},
+                   NoticeText::Plain);
     battleScene->updateAchieveObj(kAchieveBoxesOpened, 1);
 }
 

@@ -59,6 +59,20 @@ TEST_F(LootTest, WhatABoxCanHoldDependsOnStageAndBless) {
     EXPECT_EQ(screen.counters[kAchieveBoxesOpened], 300);
 }
 
+TEST_F(LootTest, ABoxNamesItsPrizeInPlainTextOfOneSizeInEveryLanguage) {
+    for (const int language : {kEnglish, kThai}) {
+        data().localType = language;
+        board->dropItemBox(kFieldCentre);
+        board->getItemBox(board->rewardBoxes.back());
+        const Handle<Node> notice = board->getChildren().back();
+        ASSERT_EQ(notice->getLocalZOrder(), kTapOrder);
+        const auto* line = dynamic_cast<const Label*>(notice->getChildren().at(0).get());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->getFontSize(), 18) << language;
+        EXPECT_EQ(line->getOutline(), 0) << language;
+    }
+}
+
 TEST_F(LootTest, ABoxPaysByTheStageInTenEqualPieces) {
     user().stage = 7;
     user().cubes[kCubeWarFunds].level = 5;

@@ -26,6 +26,7 @@ public:
 
     // A black rim, in points.
     void setOutline(float width);
+    float getOutline() const { return outline; }
 
     Size getContentSize() const override { return getLayout().boxSize; }
     const TextLayout& getLayout() const;

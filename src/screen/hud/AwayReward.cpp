@@ -18,7 +18,7 @@ constexpr float kLandingMargin = 0.1f;
 
 void showGain(Node& parent, std::string_view icon, int textId, double amount, Vec2 at, int drawOrder) {
     showGainNotice(parent, icon, localText(textId, BattleBoard::convertNumber(amount)),
-                   {.at = at, .z = drawOrder, .scale = {0.01f, 0.01f}});
+                   {.at = at, .z = drawOrder, .scale = {0.01f, 0.01f}}, NoticeText::Outlined);
 }
 
 } // namespace
