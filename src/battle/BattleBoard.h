@@ -314,7 +314,7 @@ private:
     void bottleImpact(Unit* thrower, Unit* target, Skill skill);
     bool fireParticleShot(Unit* shooter, Skill skill, std::string_view plist);
     void lobSlug(Unit* shooter, Skill skill, Vec2 from, Vec2 to);
-    Sprite* lobFromFlyer(const AirPlane* flyer, const Unit* target, int damage, std::string_view frame, int depth);
+    Sprite* lobFromFlyer(const AirPlane* flyer, const Unit* target, int damage, std::string_view (*frame)(), int depth);
     Action thenExplode(const Node* shot, int damage);
     static std::string_view randomRockFrame();
 

@@ -12,6 +12,10 @@ constexpr std::string_view kFireTrail = "particle/fireBallEff.plist";
 constexpr std::array<std::string_view, 3> kMagicBallTrails{"particle/energyBall.plist", "particle/bloodEff.plist",
                                                            kFireTrail};
 
+std::string_view slugFrame() {
+    return kSlugFrame;
+}
+
 Vec2 somewhereNear(const Unit* target) {
     return target->getPosition() + scatter(80, 40);
 }
@@ -59,12 +63,12 @@ void BattleBoard::cannonImpact(const Node* slug, Unit* shooter, Skill skill) {
 }
 
 void BattleBoard::drawCannonBomb(const AirPlane* flyer, const Unit* target, int damage) {
-    if (lobFromFlyer(flyer, target, damage, kSlugFrame, 100))
+    if (lobFromFlyer(flyer, target, damage, &slugFrame, 100))
         playEffectSound(sound::kGunShot);
 }
 
 void BattleBoard::drawEarthBall(const AirPlane* flyer, const Unit* target, int damage) {
-    if (Sprite* rock = lobFromFlyer(flyer, target, damage, randomRockFrame(), 1)) {
+    if (Sprite* rock = lobFromFlyer(flyer, target, damage, &BattleBoard::randomRockFrame, 1)) {
         rock->setScale(randomFloat(0.4f, 1.2f));
         rock->runAction(forever(rotateBy(0.25f, 180)));
     }
@@ -74,14 +78,14 @@ std::string_view BattleBoard::randomRockFrame() {
     return randomInt(0, 1) == 0 ? "rockSpr1.png" : "rockSpr2.png";
 }
 
-// `depth` is how far behind the flyer the shot is drawn.
-Sprite* BattleBoard::lobFromFlyer(const AirPlane* flyer, const Unit* target, int damage, std::string_view frame,
+// `depth` is how far behind the flyer the shot is drawn. The picture is chosen once the landing place is.
+Sprite* BattleBoard::lobFromFlyer(const AirPlane* flyer, const Unit* target, int damage, std::string_view (*frame)(),
                                   int depth) {
     if (!isPresent(target))
         return nullptr;
     const Vec2 from = flyer->getPosition() + kBodyOffset;
     const Vec2 to = somewhereNear(target);
-    Sprite* shot = addSprite(*this, frame, {.at = from, .z = flyer->getLocalZOrder() - depth});
+    Sprite* shot = addSprite(*this, frame(), {.at = from, .z = flyer->getLocalZOrder() - depth});
     shot->runAction(
         sequence(jumpTo(scaled(distance(from, to) * 0.004f), to, 20), removeSelf(), thenExplode(shot, damage)));
     return shot;
@@ -103,7 +107,9 @@ void BattleBoard::drawMagicBall(const AirPlane* flyer, const Unit* target, int d
     const Vec2 to = target->getPosition() + kBodyOffset;
     for (const std::string_view trail : kMagicBallTrails) {
         Node* ball = addParticles(trail, from, depthAt(kSkyBand, flyer->getPositionY()));
-        const Vec2 swerve = scatter(220, 190);
+        Vec2 swerve = scatter(220, 190);
+        if (to.x > from.x)
+            swerve.x = -swerve.x;
         Action flight = bezierTo(scaled(randomTenths(0.5f, 2)), from, from + swerve, to);
         if (trail == kMagicBallTrails.front())
             ball->runAction(sequence(std::move(flight), removeSelf(), thenExplode(ball, damage)));
