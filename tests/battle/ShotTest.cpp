@@ -47,5 +47,41 @@ TEST_F(ShotTest, OnlyACannonFiresAtTheDeadAndItsSlugHitsWhoeverIsLeft) {
     EXPECT_EQ(screen.hitsByDamage[kHeroAttack], 1);
 }
 
+TEST_F(ShotTest, AFlyerShotStrikesEveryLivingEnemyWhereverItLandsWhileTheBoardRuns) {
+    // Each shot has a damage of its own, so that the hits tell them apart.
+    using FlyerShot = void (BattleBoard::*)(const AirPlane*, const Unit*, int);
+    const struct {
+        FlyerShot shoot;
+        int damage;
+        bool firesAtTheDead;
+    } cases[] = {
+        {&BattleBoard::drawCannonBomb, 71, true},
+        {&BattleBoard::drawFireBall, 72, false},
+        {&BattleBoard::drawEarthBall, 73, true},
+        {&BattleBoard::drawMagicBall, 74, false},
+    };
+    holdSlowTick();
+    Unit* fallen = spawnDummies(2);
+    Unit* standing = board->enemies.front();
+    standing->setPosition(fallen->getPosition() + Vec2{500, 300});
+    kill(fallen);
+    AirPlane* flyer = board->addChild(create<AirPlane>(kAirShip, 1, 100, kFieldCentre), kFlyerBand);
+
+    for (const auto& shot : cases) {
+        std::invoke(shot.shoot, board, flyer, fallen, shot.damage);
+        std::invoke(shot.shoot, board, flyer, standing, shot.damage);
+    }
+    run(4);
+    for (const auto& shot : cases)
+        EXPECT_EQ(screen.hitsByDamage[shot.damage], shot.firesAtTheDead ? 2 : 1) << shot.damage;
+
+    for (const auto& shot : cases)
+        std::invoke(shot.shoot, board, flyer, standing, shot.damage);
+    board->state = BoardState::Stopped;
+    screen.hitsByDamage.clear();
+    run(4);
+    EXPECT_TRUE(screen.hitsByDamage.empty());
+}
+
 } // namespace
 } // namespace game
