@@ -22,12 +22,13 @@ Vec2 handOf(const Unit& shooter) {
 } // namespace
 
 // A sprite that flies from the shooter's hand. Its flight, in time that follows the time scale, lasts `seconds` and
-// `secondsPerPoint` for every point of the way.
+// `secondsPerPoint` for every point of the way, or goes at `speed` points a second.
 struct BattleBoard::HandShot {
     std::string_view frame;
     std::string_view sound = {};
     float seconds = 0;
     float secondsPerPoint = 0;
+    float speed = 0;
     bool arcs = false;
     float shrink = 1;
     bool tumbles = false; // It is not turned to its course, and flies to the near side of the target.
@@ -40,12 +41,11 @@ void BattleBoard::drawArrow(Unit* shooter, Skill skill) {
 
 void BattleBoard::drawBolt(Unit* shooter, Skill skill) {
     const float speed = skill == Skill::RapidVolley ? 2 * kBoltSpeed : kBoltSpeed;
-    fireHandShot(shooter, skill, {.frame = "arrowSpr.png", .sound = sound::kBowShot, .secondsPerPoint = 1 / speed});
+    fireHandShot(shooter, skill, {.frame = "arrowSpr.png", .sound = sound::kBowShot, .speed = speed});
 }
 
 void BattleBoard::drawBullet(Unit* shooter, Skill skill) {
-    fireHandShot(shooter, skill,
-                 {.frame = "bulletSpr.png", .sound = sound::kGunShot, .secondsPerPoint = 1 / kBulletSpeed});
+    fireHandShot(shooter, skill, {.frame = "bulletSpr.png", .sound = sound::kGunShot, .speed = kBulletSpeed});
 }
 
 void BattleBoard::drawBottle(Unit* shooter, Skill skill) {
@@ -81,7 +81,8 @@ Sprite* BattleBoard::fireHandShot(Unit* shooter, Skill skill, const HandShot& sh
     const Unit* target = shooter->target.get();
     const Vec2 from = handOf(*shooter);
     const Vec2 to = shot.tumbles ? getNearPosition(shooter, target) : target->getPosition() + kBodyOffset;
-    const float seconds = scaled(shot.seconds + shot.secondsPerPoint * distance(from, to));
+    const float way = distance(from, to);
+    const float seconds = scaled(shot.speed > 0 ? way / shot.speed : shot.seconds + shot.secondsPerPoint * way);
     const float course = shot.tumbles ? 0 : getArrowAngle(from, to);
     Sprite* sprite =
         addSprite(*this, shot.frame, {.at = from, .z = depthAt(kHeroBand, std::min(from.y, to.y)), .rotation = course});
