@@ -210,9 +210,19 @@ TEST_F(SkillTest, BuffsStackByTheirOwnRules) {
     board->drawBuffUnit(hero, Buff::Defence, 5);
     board->drawBuffUnit(hero, Buff::Berserk, 5);
     EXPECT_EQ(ticksOf(hero, Buff::Defence), 0);
+    board->drawBuffUnit(hero, Buff::Defence, 5);
+    EXPECT_EQ(ticksOf(hero, Buff::Defence), 5) << "defence cast after berserk stays alongside it";
     board->drawBuffUnit(hero, Buff::Protect, 5);
     board->icingUnit(hero);
     EXPECT_TRUE(hero->canAct);
+
+    Unit* ally = puppet(kSoldier, {-100, 0});
+    board->icingUnit(ally);
+    ASSERT_FALSE(ally->canAct);
+    ally->aiPhase = AiPhase::Busy;
+    board->healingProcessUnit(hero, ally, 1);
+    EXPECT_TRUE(ally->canAct) << "a heal breaks the ice";
+    EXPECT_EQ(ally->aiPhase, AiPhase::Choose);
 }
 
 TEST_F(SkillTest, AMeisterAtRestLooksItselfAgainWhenItsMachineIsGone) {
