@@ -33,6 +33,35 @@ TEST_F(ShotTest, EachShotStrikesAfterItsOwnFlightAtTheTimeScale) {
     }
 }
 
+TEST_F(ShotTest, AnArrowTurnsThroughItsCourseFromTheSideItIsShotFrom) {
+    holdSlowTick();
+    Unit* enemy = spawnDummies();
+    const auto flyingArrow = [this]() -> Sprite* {
+        for (const Handle<Node>& child : board->getChildren()) {
+            auto* sprite = dynamic_cast<Sprite*>(child.get());
+            if (sprite && sprite->getSpriteFrame()->name == "arrowSpr.png")
+                return sprite;
+        }
+        return nullptr;
+    };
+    // From the left it flies to the right. Its turn against the course from the hand to the chest is given at the shot
+    // and halfway, in degrees of a whole turn.
+    for (const auto& [fromCentre, atTheShot, halfway] :
+         {std::tuple{Vec2{-400, 0}, -30.0f, 0.0f}, std::tuple{Vec2{400, 0}, 30.0f, 15.0f}}) {
+        Unit* archer = puppet(kArcher, fromCentre);
+        archer->target = enemy;
+        board->drawArrow(archer, Skill::Attack);
+        Sprite* arrow = flyingArrow();
+        ASSERT_TRUE(arrow);
+        const float course = BattleBoard::getArrowAngle(arrow->getPosition(), enemy->getPosition() + kBodyOffset);
+        EXPECT_NEAR(std::remainder(arrow->getRotation() - course - atTheShot, 360.0f), 0, 0.01);
+        run(0.1f);
+        EXPECT_NEAR(std::remainder(arrow->getRotation() - course - halfway, 360.0f), 0, 1);
+        run(0.2f);
+        EXPECT_FALSE(flyingArrow());
+    }
+}
+
 TEST_F(ShotTest, OnlyACannonFiresAtTheDeadAndItsSlugHitsWhoeverIsLeft) {
     Unit* fallen = spawnDummies(2);
     Unit* shooter = puppet(kCannoneer);
