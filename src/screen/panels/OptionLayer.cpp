@@ -42,11 +42,11 @@ OptionLayer::OptionLayer(BattleScene& scene) : SlidingPanel(scene) {
         *optionBox, kVersionText,
         {.font = kNumberFont, .size = 20, .anchor = kLowerRight, .at = {490, 468}, .z = 6, .color = kVersionColor});
     addSettings();
-    titleLabel = addWideButton(kHalfBar, {-124, -2}, &OptionLayer::toTitleCallback);
-    mailLabel = addWideButton(kHalfBar, {124, -2}, &OptionLayer::mailCallback);
-    reviewLabel = addWideButton(kHalfBar, {-124, -98}, &OptionLayer::reviewCallback);
-    moreLabel = addWideButton(kHalfBar, {124, -98}, &OptionLayer::moreCallback);
-    closeLabel = addWideButton(kFullBar, {0, -194}, &OptionLayer::hiddenOptionPop);
+    titleLabel = addWideButton(kHalfBar, {-124, -2}, &OptionLayer::toTitleCallback, Caption::OneLine);
+    mailLabel = addWideButton(kHalfBar, {124, -2}, &OptionLayer::mailCallback, Caption::Wrapped);
+    reviewLabel = addWideButton(kHalfBar, {-124, -98}, &OptionLayer::reviewCallback, Caption::Wrapped);
+    moreLabel = addWideButton(kHalfBar, {124, -98}, &OptionLayer::moreCallback, Caption::Wrapped);
+    closeLabel = addWideButton(kFullBar, {0, -194}, &OptionLayer::hiddenOptionPop, Caption::OneLine);
     addPauseNotice();
     changeLocalString();
 }
@@ -79,10 +79,11 @@ MenuItemToggle* OptionLayer::addSoundSwitch(float x, bool isOn, Press press) {
 }
 
 // Returns the button's caption.
-Label* OptionLayer::addWideButton(const ButtonImages& images, Vec2 at, Press press) {
+Label* OptionLayer::addWideButton(const ButtonImages& images, Vec2 at, Press press, Caption caption) {
     MenuItem* button = addButton(*boxMenu, images, whileShown(handler(this, press)), {.at = at});
     const Size size = button->getContentSize();
-    return addLabel(*button, "", {.size = 20, .box = centredIn(size), .at = size.centre(), .z = 6});
+    const TextBox box = caption == Caption::Wrapped ? centredIn(size) : TextBox{};
+    return addLabel(*button, "", {.size = 20, .box = box, .at = size.centre(), .z = 6});
 }
 
 void OptionLayer::addPauseNotice() {

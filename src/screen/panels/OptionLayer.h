@@ -42,10 +42,11 @@ public:
 
 private:
     using Press = void (OptionLayer::*)();
+    enum class Caption { OneLine, Wrapped }; // Wrapped within the button.
 
     void addSettings();
     MenuItemToggle* addSoundSwitch(float x, bool isOn, Press press);
-    Label* addWideButton(const ButtonImages& images, Vec2 at, Press press);
+    Label* addWideButton(const ButtonImages& images, Vec2 at, Press press, Caption caption);
     void addPauseNotice();
     bool mayPause() const;
     void setPaused(bool paused);
