@@ -19,7 +19,7 @@ void relabelHero(TapMenuObj& row) {
         row.unit->displayName = name;
     row.nameLabel->setString(name);
     relabel(row.noticeLabel, text::kHammerLevelTooLow);
-    swapFont(row.conditionLabel);
+    swapFont(row.conditionLabel, 17, 16);
     if (!row.isOpened) {
         row.joinTitleLabel->setString(localText(text::kUnlock));
         row.upgradeTitleLabel->setString(localText(text::kLocked));
