@@ -61,6 +61,19 @@ TEST_F(Options, ABoxThatIsLeavingOpensNoWindow) {
     EXPECT_EQ(options().currentPop, nullptr);
 }
 
+TEST_F(Options, TheWayToTheTitleSavesNothing) {
+    user().saveGame();
+    const SaveRecord saved = savedRecord();
+    user().warFunds += 1000;
+    open();
+    press(caption(text::kGoToTitle));
+    run(kSlideTime);
+    press(caption(text::kOk));
+    run(1.1f);
+    EXPECT_EQ(scene().name, "title");
+    EXPECT_EQ(savedRecord(), saved);
+}
+
 TEST_F(Options, ConfirmingAfterCancellingChangesNothing) {
     open();
     press(caption(text::kLanguageNames[kEnglish]));
