@@ -78,6 +78,16 @@ TEST_F(LanguageChange, TheScreenReadsAsIfBuiltInTheNewLanguageButForTheDragonPan
     }
 }
 
+TEST_F(LanguageChange, TheBossButtonStillOffersWhatItDid) {
+    user().wave = kBossWave;
+    enterBattleIn(kKorean);
+    for (const int caption : {text::kFightBoss, text::kGiveUp}) {
+        press(battle().bossExitButton);
+        changeTo(data().localType == kKorean ? kJapanese : kKorean);
+        EXPECT_NE(findText(*battle().bossExitButton, localText(caption)), nullptr) << localText(caption);
+    }
+}
+
 TEST_F(LanguageChange, OldLinesDoNotComeBackIntoTheLog) {
     enterBattleIn(kThai);
     battle().updateMessageString("a line that is still being typed");
