@@ -23,25 +23,34 @@ constexpr float kBlessY = -68;
 constexpr float kFirstButtonY = -126;
 constexpr float kButtonPitch = 58;
 
+// Draw orders on a plate.
+constexpr int kShimmer = 2;
+constexpr int kOverShimmer = 3;
+
 // A plate's tag says whether it is on the screen.
 enum PlateTag : int { kParked, kShown };
 
-Label* addPlateTitle(Node& plate, int textId, float thaiSize = 0) {
+// The bless plate's texts stand over its shimmer; on the buttons the shimmer, added last, passes over them.
+Label* addPlateTitle(Node& plate, int textId, int z, float thaiSize = 0) {
     const Vec2 at{plate.getContentSize().width - 10, 54};
     return addLabel(plate, localText(textId),
-                    {.size = 14, .thaiSize = thaiSize, .anchor = kUpperRight, .at = at, .z = 3, .color = kTitleBlue});
+                    {.size = 14, .thaiSize = thaiSize, .anchor = kUpperRight, .at = at, .z = z, .color = kTitleBlue});
 }
 
-Label* addPlateValue(Node& plate) {
+Label* addPlateValue(Node& plate, int z) {
     const Vec2 at{plate.getContentSize().width - 10, 28};
-    return addLabel(plate, "", {.size = 14, .anchor = kUpperRight, .at = at, .z = 3, .color = kDetailGray});
+    return addLabel(plate, "", {.size = 14, .anchor = kUpperRight, .at = at, .z = z, .color = kDetailGray});
 }
 
 // The shimmer on a plate whose time is running.
 Sprite* addActiveBar(Node& plate) {
-    Sprite* bar = addSprite(
-        plate, "blessEffBar01.png",
-        {.anchor = kLowerLeft, .at = {2, 0}, .z = 2, .scale = {2.7f, 1}, .opacity = 160, .blend = Blend::Additive});
+    Sprite* bar = addSprite(plate, "blessEffBar01.png",
+                            {.anchor = kLowerLeft,
+                             .at = {2, 0},
+                             .z = kShimmer,
+                             .scale = {2.7f, 1},
+                             .opacity = 160,
+                             .blend = Blend::Additive});
     bar->runAction(forever(animate(Animation::fromFrames("blessEffBar%02d.png", 1, 52, scaled(0.04f)))));
     return bar;
 }
@@ -85,31 +94,31 @@ void BattleScene::addStatusPanels() {
 
     blessPanel =
         addSprite(*this, "state_blessBG.png", {.anchor = kUpperLeft, .z = order::kStatusPanels, .tag = kParked});
-    heartSprite = addSprite(*blessPanel, "heart_4.png", {.at = {40, 26}, .z = 3});
+    heartSprite = addSprite(*blessPanel, "heart_4.png", {.at = {40, 26}, .z = kOverShimmer});
     for (int hearts = 0; hearts <= kMaxHearts; ++hearts)
         heartAnimations[hearts] = Animation::fromFrames("heart_%d.png", hearts, hearts, kSpriteFrameTime);
-    blessTitleLabel = addPlateTitle(*blessPanel, text::kHearts, 13);
-    blessTimeLabel = addPlateValue(*blessPanel);
+    blessTitleLabel = addPlateTitle(*blessPanel, text::kHearts, kOverShimmer, 13);
+    blessTimeLabel = addPlateValue(*blessPanel, kOverShimmer);
     blessBar = addActiveBar(*blessPanel);
 
     Menu* leftMenu = addMenu(*this, {kMargin, top}, order::kStatusPanels);
     const Placement parked{.anchor = kUpperLeft, .tag = kParked};
     hammerButton = addButton(*leftMenu, {"state_hammer_n.png", "state_hammer_s.png"},
                              handler(this, &BattleScene::tapHammerCallback), parked);
-    hammerTitleLabel = addPlateTitle(*hammerButton, text::kHammerTime);
-    hammerTimeLabel = addPlateValue(*hammerButton);
+    hammerTitleLabel = addPlateTitle(*hammerButton, text::kHammerTime, kShimmer);
+    hammerTimeLabel = addPlateValue(*hammerButton, kShimmer);
     hammerBar = addActiveBar(*hammerButton);
     hammerBar->setVisible(userData->hammerOn);
 
     airplaneButton = addButton(*leftMenu, {"state_airPlane_n.png", "state_airPlane_s.png"},
                                handler(this, &BattleScene::airplaneCallback), parked);
-    airplaneTitleLabel = addPlateTitle(*airplaneButton, text::kAirShipButton);
-    airplaneCountLabel = addPlateValue(*airplaneButton);
+    airplaneTitleLabel = addPlateTitle(*airplaneButton, text::kAirShipButton, kShimmer);
+    airplaneCountLabel = addPlateValue(*airplaneButton, kShimmer);
 
     dragonButton =
         addButton(*leftMenu, {"state_dragon_n.png", "state_dragon_s.png"}, handler(this, &BattleScene::dragonCallback),
                   {.anchor = kUpperLeft, .tag = userData->getOpenDragon() ? kShown : kParked});
-    dragonTitleLabel = addPlateTitle(*dragonButton, text::kDragons);
+    dragonTitleLabel = addPlateTitle(*dragonButton, text::kDragons, kShimmer);
 
     updateVIPInfo();
     alignStateInfoBG();
