@@ -6,6 +6,73 @@ namespace {
 
 using HudTest = ScreenTest;
 
+// The stage picture shown at a point, or "" where none is.
+std::string stagePictureAt(const Node& root, Vec2 point) {
+    if (!root.isVisible())
+        return "";
+    const auto* sprite = dynamic_cast<const Sprite*>(&root);
+    if (sprite && sprite->getSpriteFrame()->name.starts_with("stage_") && distance(sprite->centreOnScreen(), point) < 1)
+        return sprite->getSpriteFrame()->name;
+    for (const Handle<Node>& child : root.getChildren()) {
+        if (std::string found = stagePictureAt(*child, point); !found.empty())
+            return found;
+    }
+    return "";
+}
+
+TEST_F(HudTest, TheStageStripCyclesThroughItsPicturesAndShowsNoStageZero) {
+    struct Case {
+        int stage;
+        int tileSet; // Of the map, which the strip follows once a wave has been refreshed.
+        std::array<std::string_view, 3> atEntry;
+        std::array<std::string_view, 3> afterRefresh;
+    };
+    const Case cases[] = {
+        {1, 1, {"stage_01.png", "stage_02.png", ""}, {"stage_01.png", "stage_02.png", ""}},
+        {27, 3, {"stage_01.png", "stage_02.png", "stage_26.png"}, {"stage_03.png", "stage_04.png", "stage_02.png"}},
+        {26, 26, {"stage_26.png", "stage_01.png", "stage_25.png"}, {"stage_26.png", "stage_01.png", "stage_25.png"}},
+    };
+    const std::array<Vec2, 3> places{Vec2{320, 1096}, Vec2{380, 1096}, Vec2{260, 1096}}; // This stage, next, last.
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.stage);
+        user().stage = each.stage;
+        enterBattle();
+        for (int place = 0; place < 3; ++place)
+            EXPECT_EQ(stagePictureAt(scene(), places[place]), each.atEntry[place]) << place;
+
+        data().mapTileSet = each.tileSet;
+        battle().updateStageInfo();
+        for (int place = 0; place < 3; ++place)
+            EXPECT_EQ(stagePictureAt(scene(), places[place]), each.afterRefresh[place]) << place;
+    }
+}
+
+TEST_F(HudTest, TheBestStageSetsTheMultiplierOfWarFunds) {
+    const std::array<std::pair<int, int>, 7> cases{
+        {{9, 1}, {10, 1}, {19, 1}, {20, 2}, {999, 99}, {1009, 100}, {5000, 100}}};
+    for (const auto& [bestStage, multiplier] : cases) {
+        user().bestStage = bestStage;
+        enterBattle();
+        EXPECT_EQ(user().fundsMultiplier, multiplier) << bestStage;
+    }
+    user().stage = 35;
+    enterBattle();
+    EXPECT_EQ(user().bestStage, 5000);
+    user().bestStage = 20;
+    enterBattle();
+    EXPECT_EQ(user().bestStage, 35);
+    EXPECT_EQ(user().fundsMultiplier, 3);
+}
+
+TEST_F(HudTest, OnlyMoreThanTenWarFundsEarnedAwayAreOffered) {
+    for (const double funds : {10.0, 10.5}) {
+        user().awayFunds = funds;
+        enterBattle();
+        run(kSlideTime);
+        EXPECT_EQ(isOnScreen(battle().rewardBoxButton), funds > 10) << funds;
+    }
+}
+
 TEST_F(HudTest, ABossThatOutlastsItsTimeIsFarmedForUntilItIsCalledBack) {
     user().stage = 50;
     user().wave = kBossWave;
