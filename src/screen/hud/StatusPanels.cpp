@@ -44,13 +44,9 @@ Label* addPlateValue(Node& plate, int z) {
 
 // The shimmer on a plate whose time is running.
 Sprite* addActiveBar(Node& plate) {
-    Sprite* bar = addSprite(plate, "blessEffBar01.png",
-                            {.anchor = kLowerLeft,
-                             .at = {2, 0},
-                             .z = kShimmer,
-                             .scale = {2.7f, 1},
-                             .opacity = 160,
-                             .blend = Blend::Additive});
+    Sprite* bar =
+        addSprite(plate, "blessEffBar01.png",
+                  {.anchor = kLowerLeft, .at = {2, 0}, .z = kShimmer, .scale = {2.7f, 1}, .blend = Blend::Additive});
     bar->runAction(forever(animate(Animation::fromFrames("blessEffBar%02d.png", 1, 52, scaled(0.04f)))));
     return bar;
 }
