@@ -6,18 +6,52 @@ namespace {
 
 using HudTest = ScreenTest;
 
-// The stage picture shown at a point, or "" where none is.
-std::string stagePictureAt(const Node& root, Vec2 point) {
+// The picture of the first sprite centred at a point whose picture begins so, or "" where none shows.
+std::string pictureAt(const Node& root, std::string_view prefix, Vec2 point) {
     if (!root.isVisible())
         return "";
     const auto* sprite = dynamic_cast<const Sprite*>(&root);
-    if (sprite && sprite->getSpriteFrame()->name.starts_with("stage_") && distance(sprite->centreOnScreen(), point) < 1)
+    if (sprite && sprite->getSpriteFrame()->name.starts_with(prefix) && distance(sprite->centreOnScreen(), point) < 1)
         return sprite->getSpriteFrame()->name;
     for (const Handle<Node>& child : root.getChildren()) {
-        if (std::string found = stagePictureAt(*child, point); !found.empty())
+        if (std::string found = pictureAt(*child, prefix, point); !found.empty())
             return found;
     }
     return "";
+}
+
+constexpr Vec2 kStripMiddle{320, 1096};
+
+TEST_F(HudTest, AStageBossOrTheDungeonIsFoughtFromTheFirstFrame) {
+    struct Case {
+        int wave;
+        bool inDungeon;
+        float bossSeconds;
+    };
+    for (const Case& each : {Case{1, false, 30}, Case{kBossWave, false, 30}, Case{1, true, 3600}}) {
+        SCOPED_TRACE(each.wave + 100 * each.inDungeon);
+        user().wave = each.wave;
+        user().cubes[kCubeBossTime].level = 4;
+        data().dungeonMode = each.inDungeon;
+        data().dungeonBossKind = kFrancia;
+        enterBattle();
+
+        const bool isBoss = each.wave == kBossWave || each.inDungeon;
+        EXPECT_EQ(battle().isBossStage, isBoss);
+        EXPECT_EQ(battle().bossExitButton->isVisible(), isBoss);
+        EXPECT_EQ(battle().bossTimeLeft, each.bossSeconds);
+        EXPECT_EQ(shows(localText(text::kBossTitle)), isBoss);
+        EXPECT_EQ(pictureAt(scene(), "dragonDungeonMark", kStripMiddle).empty(), !each.inDungeon);
+        EXPECT_EQ(pictureAt(scene(), "stage_", kStripMiddle).empty(), each.inDungeon);
+
+        const bool isGrown = each.wave == kBossWave && !each.inDungeon;
+        ASSERT_FALSE(board().enemies.empty());
+        for (const Unit* enemy : board().enemies) {
+            EXPECT_EQ(enemy->getScaleX(), isGrown ? 1.5f : 1);
+            const Color3B tint = isGrown ? Color3B{255, 200, 164} : kWhite;
+            EXPECT_EQ(enemy->bodySprite->getColor(), tint);
+        }
+    }
 }
 
 TEST_F(HudTest, TheStageStripCyclesThroughItsPicturesAndShowsNoStageZero) {
@@ -32,18 +66,19 @@ TEST_F(HudTest, TheStageStripCyclesThroughItsPicturesAndShowsNoStageZero) {
         {27, 3, {"stage_01.png", "stage_02.png", "stage_26.png"}, {"stage_03.png", "stage_04.png", "stage_02.png"}},
         {26, 26, {"stage_26.png", "stage_01.png", "stage_25.png"}, {"stage_26.png", "stage_01.png", "stage_25.png"}},
     };
-    const std::array<Vec2, 3> places{Vec2{320, 1096}, Vec2{380, 1096}, Vec2{260, 1096}}; // This stage, next, last.
+    const std::array<Vec2, 3> places{kStripMiddle, kStripMiddle + Vec2{60, 0},
+                                     kStripMiddle - Vec2{60, 0}}; // This, next, last.
     for (const Case& each : cases) {
         SCOPED_TRACE(each.stage);
         user().stage = each.stage;
         enterBattle();
         for (int place = 0; place < 3; ++place)
-            EXPECT_EQ(stagePictureAt(scene(), places[place]), each.atEntry[place]) << place;
+            EXPECT_EQ(pictureAt(scene(), "stage_", places[place]), each.atEntry[place]) << place;
 
         data().mapTileSet = each.tileSet;
         battle().updateStageInfo();
         for (int place = 0; place < 3; ++place)
-            EXPECT_EQ(stagePictureAt(scene(), places[place]), each.afterRefresh[place]) << place;
+            EXPECT_EQ(pictureAt(scene(), "stage_", places[place]), each.afterRefresh[place]) << place;
     }
 }
 
