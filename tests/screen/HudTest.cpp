@@ -1,5 +1,6 @@
 #include "ScreenTest.h"
 #include "screen/panels/DragonInfoLayer.h"
+#include "state/Sounds.h"
 
 namespace game {
 namespace {
@@ -80,6 +81,24 @@ TEST_F(HudTest, TheStageStripCyclesThroughItsPicturesAndShowsNoStageZero) {
         for (int place = 0; place < 3; ++place)
             EXPECT_EQ(pictureAt(scene(), "stage_", places[place]), each.afterRefresh[place]) << place;
     }
+}
+
+TEST_F(HudTest, ABadgeCountsWhatIsNewWithASoundAndNeverFallsBelowNothing) {
+    user().stage = kRebirthStage; // The cubes' tab tells of the rebirth that is now possible.
+    enterBattle();
+    const MenuItem& cubeTab = *battle().tabButtons[kCubeTab];
+    EXPECT_EQ(battle().badgeCounts[kCubeTab], 1);
+    EXPECT_NE(findText(cubeTab, "1"), nullptr);
+
+    const int sounds = machine.audio.timesPlayed(kBadgeSound);
+    battle().updateAlarmIcon(kCubeTab, -5);
+    EXPECT_EQ(battle().badgeCounts[kCubeTab], 0);
+    EXPECT_EQ(findText(cubeTab, "0"), nullptr);
+    EXPECT_EQ(machine.audio.timesPlayed(kBadgeSound), sounds);
+
+    battle().updateAlarmIcon(kCubeTab, 2);
+    EXPECT_NE(findText(cubeTab, "2"), nullptr);
+    EXPECT_EQ(machine.audio.timesPlayed(kBadgeSound), sounds + 1);
 }
 
 TEST_F(HudTest, TheBestStageSetsTheMultiplierOfWarFunds) {
