@@ -107,8 +107,8 @@ void PopupLayer::greyUnaffordableItems() {
 
     const UserData& user = *UserData::getInstance();
     for (int tag = 0; tag < kItemButtonCount; ++tag) {
-        const bool isOffered =
-            tag < kItemSlotCount ? canRise(selectedHeroLevels()[tag]) : itemCost[kAllForFundsButton] > 0;
+        const bool isPriced = itemCost[tag < kItemSlotCount ? tag : kAllForFundsButton] > 0;
+        const bool isOffered = isPriced && (tag >= kItemSlotCount || canRise(selectedHeroLevels()[tag]));
         const double purse = tag == kAllForOrbsButton ? user.getOrbs() : user.getWarFunds();
         itemBtn[tag]->setColor(isOffered && itemCost[tag] <= purse ? kWhite : kGreyedOut);
     }

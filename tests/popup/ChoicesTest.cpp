@@ -106,6 +106,12 @@ TEST_F(EquipmentWindow, OffersTheSlotsThatCanRiseByAWholeStep) {
     window.greyUnaffordableItems();
     EXPECT_EQ(litButtons(), "+---+");
 
+    // A slot without a price is not for sale, however full the purse.
+    user().warFunds = 1e12;
+    window.itemCost[kHeadSlot] = 0;
+    window.greyUnaffordableItems();
+    EXPECT_EQ(litButtons(), "-+-++");
+
     for (const MenuItem* button : window.itemBtn)
         tapOn(*button);
     EXPECT_THAT(pressed, ElementsAre(0, 1, 2, 3, 4));
