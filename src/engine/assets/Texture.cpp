@@ -32,18 +32,17 @@ Lanes dividedBy255(Lanes value) {
     return (value + 1 + (value >> 8)) >> 8;
 }
 
-inline void pack4444(const std::uint8_t* pixels, std::size_t count, Lanes thresholds, std::uint16_t* packed) {
+// Always inlined, so that the copies in and out stay in registers.
+[[gnu::always_inline]] inline Lanes pack4444(const std::uint8_t* pixels, Lanes thresholds) {
     std::array<Lanes, 2> halves{};
-    std::memcpy(halves.data(), pixels, count * 4);
+    std::memcpy(halves.data(), pixels, sizeof(halves));
     const Lanes redGreen = __builtin_shufflevector(halves[0], halves[1], 0, 2, 4, 6, 8, 10, 12, 14);
     const Lanes blueAlpha = __builtin_shufflevector(halves[0], halves[1], 1, 3, 5, 7, 9, 11, 13, 15);
     const Lanes alpha = blueAlpha >> 8;
 
     const auto dithered = [&](Lanes value) { return dividedBy255(value * 15 + thresholds); };
     const auto level = [&](Lanes colour) { return dithered(dividedBy255(colour * alpha + 127)); };
-    const Lanes result =
-        level(redGreen & 0xff) << 12 | level(redGreen >> 8) << 8 | level(blueAlpha & 0xff) << 4 | dithered(alpha);
-    std::memcpy(packed, &result, count * sizeof(std::uint16_t));
+    return level(redGreen & 0xff) << 12 | level(redGreen >> 8) << 8 | level(blueAlpha & 0xff) << 4 | dithered(alpha);
 }
 
 } // namespace
@@ -63,10 +62,16 @@ void Texture::addRow(PixelRow pixels) {
     if (storedFormat == PixelFormat::RGBA4444) {
         const Lanes thresholds = kThresholds[rowsInUse % std::ssize(kThresholds)];
         const std::size_t whole = width - width % kLanes;
-        for (std::size_t x = 0; x < whole; x += kLanes)
-            pack4444(&pixels[x * 4], kLanes, thresholds, &shortPixels[first + x]);
-        if (whole < width)
-            pack4444(&pixels[whole * 4], width - whole, thresholds, &shortPixels[first + whole]);
+        for (std::size_t x = 0; x < whole; x += kLanes) {
+            const Lanes packed = pack4444(&pixels[x * 4], thresholds);
+            std::memcpy(&shortPixels[first + x], &packed, sizeof(packed));
+        }
+        if (whole < width) {
+            std::array<std::uint8_t, kLanes * 4> rest{};
+            std::memcpy(rest.data(), &pixels[whole * 4], (width - whole) * 4);
+            const Lanes packed = pack4444(rest.data(), thresholds);
+            std::memcpy(&shortPixels[first + whole], &packed, (width - whole) * sizeof(std::uint16_t));
+        }
     } else {
         for (std::size_t x = 0; x < width; ++x)
             fullPixels[first + x] = packed8888(&pixels[x * 4]);
