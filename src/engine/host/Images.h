@@ -12,7 +12,7 @@ using PixelRow = std::span<const std::uint8_t>;
 
 class ImageDecoder {
 public:
-    // Takes an image a row at a time, top row first, so that a sheet never lies in memory twice.
+    // Takes an image a row at a time, top row first, so that the receiver converts it without a copy of its own.
     struct Receiver {
         std::function<void(int width, int height)> begin;
         std::function<void(PixelRow row)> addRow;
