@@ -29,6 +29,16 @@ public:
     void advanceActions(Node& node, float seconds, std::uint32_t frame);
     void advanceTimers(float seconds, std::uint32_t frame);
 
+    // Asks for the lists, and then for the first action's step, ahead of a pass over many scattered nodes.
+    void prefetchLists() const {
+        __builtin_prefetch(actions.data());
+        __builtin_prefetch(timers.data());
+    }
+    void prefetchFirstStep() const {
+        if (!actions.empty())
+            __builtin_prefetch(actions.front().action.get());
+    }
+
     bool hasActions() const { return !actions.empty(); }
     bool hasTimers() const { return !timers.empty(); }
 

@@ -23,7 +23,20 @@ void Scheduler::Roster::remove(Node& node) {
 
 template <class Work>
 void Scheduler::Roster::pass(Work work) {
+    // A crowded board's nodes lie scattered, so each link from a node to its steps is asked for a few nodes ahead.
+    constexpr std::size_t kNodesAhead = 12;
+    constexpr std::size_t kListsAhead = 8;
+    constexpr std::size_t kStepsAhead = 4;
+    const auto ahead = [&](std::size_t index) { return index < nodes.size() ? nodes[index] : nullptr; };
     for (std::size_t i = 0, count = nodes.size(); i < count; ++i) {
+        if (const Node* node = ahead(i + kNodesAhead)) {
+            __builtin_prefetch(node);
+            __builtin_prefetch(&node->agenda);
+        }
+        if (const Node* node = ahead(i + kListsAhead))
+            node->agenda.prefetchLists();
+        if (const Node* node = ahead(i + kStepsAhead))
+            node->agenda.prefetchFirstStep();
         // The handle keeps a node alive through a call-back that removes it.
         const Handle<Node> node = nodes[i];
         if (node && !work(*node))

@@ -49,10 +49,16 @@ void Node::visit(DrawList& list, const Transform& parentToScreen, Tint inherited
     if (shown.opacity > 0)
         draw(list, nodeToScreen, shown);
     for (; child != ordered.end(); ++child) {
-        // Draw order jumps about in memory, and a crowded board spends most of its visit waiting for it.
+        // Draw order jumps about in memory, and a crowded board spends most of its visit waiting for it. A sprite's
+        // own fields lie past the node's, so the whole of it is fetched.
         constexpr std::ptrdiff_t kLookAhead = 8;
-        if (ordered.end() - child > kLookAhead)
-            __builtin_prefetch(child[kLookAhead].node);
+        constexpr std::size_t kCacheLine = 64;
+        constexpr std::size_t kSpriteBytes = 4 * kCacheLine;
+        if (ordered.end() - child > kLookAhead) {
+            const auto* ahead = reinterpret_cast<const char*>(child[kLookAhead].node);
+            for (std::size_t offset = 0; offset < kSpriteBytes; offset += kCacheLine)
+                __builtin_prefetch(ahead + offset);
+        }
         child->node->visit(list, nodeToScreen, passedOn);
     }
 }
