@@ -53,6 +53,23 @@ TEST_F(Directing, AFadeSwitchesScenesInTheDarkWithInputOff) {
     EXPECT_EQ(keys, 1);
 }
 
+TEST_F(Directing, ASceneAskedForInAHandlerWithoutAFadeBeginsWithTheNextFrame) {
+    const Weak<Scene> old = &scene();
+    const Handle<Scene> next = make<Scene>("next");
+    bool stillRunning = false;
+    const auto listener = events().addListener({.keyReleased = [&](Key) {
+        director().replaceScene(next);
+        stillRunning = old && old.get()->isRunning() && !next->isRunning();
+    }});
+
+    events().keyReleased(Key::Back);
+    EXPECT_TRUE(stillRunning);
+    EXPECT_EQ(director().getRunningScene(), old.get());
+    runFrames(1);
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(next->isRunning());
+}
+
 TEST_F(Directing, TheDesignIsLetterboxedAndPointsMapBackIntoIt) {
     director().setDesignSize({640, 960});
     director().setFrameSize({1000, 480});
