@@ -2,6 +2,7 @@
 #include "battle/BattleBoard.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <sys/resource.h>
 
 namespace bench {

@@ -3,8 +3,7 @@
 #include "drive/Session.h"
 #include "screen/BattleScene.h"
 
-#include <chrono>
-#include <memory>
+#include <ctime>
 
 namespace bench {
 

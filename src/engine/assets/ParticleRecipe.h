@@ -3,7 +3,7 @@
 #include "engine/assets/SpriteFrame.h"
 #include "engine/core/StringMap.h"
 
-#include <array>
+#include <cstdint>
 
 namespace engine {
 

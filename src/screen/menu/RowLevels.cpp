@@ -1,7 +1,6 @@
 #include "battle/BattleBoard.h"
 #include "screen/BattleScene.h"
 #include "screen/menu/BattleMenu.h"
-#include "screen/menu/RowParts.h"
 #include "screen/menu/TapMenuObj.h"
 #include "state/Sounds.h"
 #include "state/TextIds.h"

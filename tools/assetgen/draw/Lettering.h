@@ -14,7 +14,6 @@ struct Font {
 inline constexpr Font kRegularFont = {"/usr/share/fonts/opentype/cabin/Cabin-Regular.otf"};
 inline constexpr Font kBoldFont = {"/usr/share/fonts/opentype/cabin/Cabin-Bold.otf"};
 inline constexpr Font kBoldItalicFont = {"/usr/share/fonts/opentype/cabin/Cabin-BoldItalic.otf"};
-inline constexpr Font kCjkFont = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 1};
 
 enum class Align { Left, Centre, Right };
 
