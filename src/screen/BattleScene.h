@@ -42,11 +42,13 @@ public:
     // The dungeon is decided, or the scene is on its way out.
     bool isBattleOver() const;
 
-    // Touches, the back key and the round buttons (SceneInput.cpp).
+    // Touches and the back key (SceneInput.cpp).
     void onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
     void onTouchEnded();
     void onKeyReleased(Key key);
+
+    // The column of round buttons at the top right (hud/RoundButtons.cpp).
     void optionLockCallback();
     void googlePlayAchieve();
     void googlePlayLeaderboard();
