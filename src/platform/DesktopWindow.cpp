@@ -24,8 +24,11 @@ using Seconds = std::chrono::duration<float>;
 constexpr int kMouseFinger = 0;
 constexpr int kSmallestWindowSide = 64;
 
+// What the window is fitted into when the display does not tell how much of it is free.
+constexpr SDL_Rect kAssumedScreenArea{0, 0, 1024, 768};
+
 engine::Size freeScreenArea() {
-    SDL_Rect area{0, 0, 1024, 768};
+    SDL_Rect area = kAssumedScreenArea;
     SDL_GetDisplayUsableBounds(0, &area);
     return {static_cast<float>(area.w), static_cast<float>(area.h)};
 }
