@@ -111,8 +111,4 @@ void BattleScene::startTutorial() {
     }
 }
 
-bool BattleScene::isBattleOver() const {
-    return !board->isFighting();
-}
-
 } // namespace game

@@ -35,6 +35,10 @@ void BattleScene::leave() {
     director().resume();
 }
 
+bool BattleScene::isBattleOver() const {
+    return !board->isFighting();
+}
+
 void BattleScene::goToTitle() {
     leave();
     audio().playMusic(kIntroMusic);

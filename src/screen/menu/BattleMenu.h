@@ -31,10 +31,6 @@ public:
     bool showsListAt(float screenY) const;
     void menuDownCallback();
 
-    // The message log (MessageLog.cpp). The newest line is the lowest, and types itself out.
-    void updateMessageString(const std::string& message);
-    void messageInterval();
-
     // Every tenth of a second: the rows charge and the boss time runs.
     void cooltimeSecondEvent();
 
@@ -49,6 +45,10 @@ public:
 
     // Ends the highlight on the heroes that a locked one is waiting for.
     void endOpenCheck();
+
+    // The message log (MessageLog.cpp). The newest line is the lowest, and types itself out.
+    void updateMessageString(const std::string& message);
+    void messageInterval();
 
     BattleScene* const battleScene;
     Tab currentTab = kHeroTab;
