@@ -10,6 +10,7 @@
 #include "screen/panels/DragonInfoLayer.h"
 #include "screen/panels/OptionLayer.h"
 #include "screen/panels/TutorialLayer.h"
+#include "state/LocalTime.h"
 #include "state/NativeUtils.h"
 #include "state/Sounds.h"
 #include "state/TextIds.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr Size kPlayfield{640, 1024};
 constexpr float kTabBarY = 24;
-constexpr int kDungeonSeconds = 3600;
+constexpr int kDungeonSeconds = kHour;
 
 } // namespace
 

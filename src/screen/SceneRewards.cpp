@@ -2,6 +2,7 @@
 #include "screen/menu/BattleMenu.h"
 #include "screen/menu/TapMenuList.h"
 #include "screen/menu/TapMenuObj.h"
+#include "state/LocalTime.h"
 
 #include <algorithm>
 #include <optional>
@@ -12,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr float kVipReplyWait = 1.0f;
-constexpr int kSecondsPerHour = 3600;
 
 int countOwned(std::span<const int> levels) {
     return saturate(std::ranges::count_if(levels, [](int level) { return level > 0; }));
@@ -87,7 +87,7 @@ void BattleScene::grantHammerTime(int seconds) {
 
 void BattleScene::grantVipDays(int days) {
     if (userData->vipDays == 0) {
-        grantHammerTime(kVipHammerHoursPerDay * kSecondsPerHour);
+        grantHammerTime(kVipHammerHoursPerDay * kHour);
         grantAirPlanes(kVipAirPlanesPerDay);
     }
     userData->HttpSend(kTimeRequest, {}, kReplyTimeForVip);

@@ -11,6 +11,11 @@
 // Times are seconds since 1970, and texts are "YYYY-MM-DD HH:MM:SS" in the local time zone.
 namespace game {
 
+// Spans of time, in seconds.
+inline constexpr int kMinute = 60;
+inline constexpr int kHour = 60 * kMinute;
+inline constexpr int kDay = 24 * kHour;
+
 std::tm localTimeOf(std::int64_t time);
 
 // Nothing unless the text has exactly that form and names a real date and time of day.

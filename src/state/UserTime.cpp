@@ -11,10 +11,6 @@ namespace game {
 
 namespace {
 
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
-constexpr int kDay = 24 * kHour;
-
 constexpr int kChargesKeptWhileAway = 9;
 constexpr float kMostAwayHours = 48;
 constexpr float kAwayKillsPerHour = 120;

@@ -2,6 +2,7 @@
 #include "screen/BattleScene.h"
 #include "screen/DrawOrder.h"
 #include "screen/panels/OptionLayer.h"
+#include "state/LocalTime.h"
 
 #include <fmt/format.h>
 
@@ -9,8 +10,8 @@ namespace game {
 
 namespace {
 
-constexpr int kSecondsBetweenOpenings = 3 * 3600;
-constexpr int kSecondsAnnounced = 3600;
+constexpr int kSecondsBetweenOpenings = 3 * kHour;
+constexpr int kSecondsAnnounced = kHour;
 
 } // namespace
 
@@ -45,7 +46,7 @@ void BattleScene::showDungeonEnterPop(bool show) {
 void BattleScene::updateDungeonEnterPop(int seconds) {
     if (!isDungeonShown)
         showDungeonEnterPop(true);
-    dungeonTimeLabel->setString(seconds > 0 ? fmt::format("{:02}:{:02}", seconds / 60, seconds % 60) : "");
+    dungeonTimeLabel->setString(seconds > 0 ? fmt::format("{:02}:{:02}", seconds / kMinute, seconds % kMinute) : "");
 }
 
 void BattleScene::enterDungeonCallback() {

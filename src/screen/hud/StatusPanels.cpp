@@ -5,6 +5,7 @@
 #include "screen/DrawOrder.h"
 #include "screen/Widgets.h"
 #include "screen/panels/DragonInfoLayer.h"
+#include "state/LocalTime.h"
 #include "state/Sounds.h"
 #include "state/TextIds.h"
 
@@ -64,7 +65,7 @@ void placePlate(Node& plate, bool wanted, Vec2 place) {
 }
 
 std::string clockText(int seconds) {
-    return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return fmt::format("{}:{:02}:{:02}", seconds / kHour, seconds % kHour / kMinute, seconds % kMinute);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "screen/BattleScene.h"
 #include "screen/menu/RowParts.h"
 #include "screen/menu/TapMenuObj.h"
+#include "state/LocalTime.h"
 #include "state/Sounds.h"
 #include "state/TextIds.h"
 
@@ -90,7 +91,7 @@ std::string TapMenuObj::grantShopItem() {
     const ShopItem& item = kShopItems.at(menuIndex - 1);
     switch (item.goods) {
     case Goods::HammerMinutes:
-        battleScene->grantHammerTime(item.amount * 60);
+        battleScene->grantHammerTime(item.amount * kMinute);
         return localText(text::kBoughtHammerTime, item.amount);
     case Goods::Bless:
         battleScene->updateAchieveObj(kAchieveHearts, item.amount - std::exchange(userData->hearts, item.amount));

@@ -7,6 +7,7 @@
 #include "screen/BattleScene.h"
 #include "screen/Widgets.h"
 #include "screen/panels/Relabel.h"
+#include "state/LocalTime.h"
 #include "state/Sounds.h"
 #include "state/TextIds.h"
 
@@ -25,8 +26,6 @@ std::string joinSetting(int slot) {
 }
 
 std::string repairTimeText(int tenths) {
-    constexpr float kMinute = 60;
-    constexpr float kHour = 3600;
     const float seconds = static_cast<float>(tenths) / 10;
     if (seconds > kHour)
         return fmt::format("{:.1f} hour", seconds / kHour);
