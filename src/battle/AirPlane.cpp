@@ -36,10 +36,14 @@ constexpr float kArrivalDistance = 5;
 constexpr Vec2 kSkyLowerLeft{300, 800};
 constexpr Vec2 kSkyUpperRight{900, 1400};
 
+// How far to the side a goal may lie and count as straight above or below, and how far up or down and count as level.
+constexpr float kStraightReach = 60;
+constexpr float kLevelReach = 30;
+
 // A goal counts as level only a little above the ship on its left, and a little below it on its right.
 ShipHeading shipHeading(Vec2 way) {
-    const bool isNear = std::abs(way.x) < 60;
-    const bool isLevel = std::abs(way.y) < 30;
+    const bool isNear = std::abs(way.x) < kStraightReach;
+    const bool isLevel = std::abs(way.y) < kLevelReach;
     if (isNear && way.y < 0)
         return kDown;
     if (way.x < 0) {
