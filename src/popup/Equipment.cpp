@@ -19,6 +19,8 @@ constexpr Looks looksOf(int type) {
     return type < kHeadgear ? Looks{6, 50} : Looks{12, 25};
 }
 
+constexpr int kGhostOpacity = 50;
+
 } // namespace
 
 std::string itemSpriteName(int type, int picture) {
@@ -34,7 +36,7 @@ std::string itemSpriteNameAtLevel(int type, int level) {
 }
 
 int itemOpacity(int level) {
-    return level > 0 ? kOpaque : 50;
+    return level > 0 ? kOpaque : kGhostOpacity;
 }
 
 std::string itemBonusText(int slot, int level) {
