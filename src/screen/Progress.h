@@ -16,7 +16,6 @@ enum TutorialStep : int {
     kTutorialOver = 10
 };
 
-inline constexpr int kRebirthStage = 100;
 inline constexpr int kMaxAirShips = 3; // In the air at once.
 
 // The time limit of a stage's boss.

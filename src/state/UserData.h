@@ -18,6 +18,9 @@ namespace game {
 inline constexpr std::int64_t kTicketTimeBase = 1470000000;
 inline constexpr std::int64_t kServerTimeBase = 1473000000;
 
+// The first stage from which the player may be reborn.
+inline constexpr int kRebirthStage = 100;
+
 // What each VIP day brings.
 inline constexpr int kVipAirPlanesPerDay = 30;
 inline constexpr int kVipHammerHoursPerDay = 6;

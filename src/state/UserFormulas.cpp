@@ -96,14 +96,13 @@ double UserData::getRewardCrystalSumValue() const {
     constexpr double kFundsPerCrystal = 50000000;
     constexpr double kBaseCrystals = 10;
     // The factor grows from 1 at the first stage of rebirth to 2 this many stages later.
-    constexpr float kFirstRebirthStage = 100;
     constexpr float kStagesToDouble = 1000;
 
     double spent = fundsSpentOn(kTapHammerRow);
     for (int row = 0; row < kHeroCount; ++row)
         spent += fundsSpentOn(row);
 
-    const float progress = (static_cast<float>(stage) - kFirstRebirthStage) / kStagesToDouble;
+    const float progress = (static_cast<float>(stage) - kRebirthStage) / kStagesToDouble;
     const double factor = std::min(progress, 1.0f) + 1;
     return std::floor(static_cast<float>((spent / kFundsPerCrystal + kBaseCrystals) * factor));
 }
