@@ -11,7 +11,6 @@ namespace bench {
 namespace {
 
 constexpr int kHeroesOfAKind = 10;
-constexpr int kAirShips = 3;
 constexpr int kFramesPerTap = 12;
 constexpr Vec2 kTapPoint{320, 800};
 
@@ -78,7 +77,7 @@ void Battle::reinforce() {
         for (auto count = standing; count < kHeroesOfAKind; ++count)
             board.addJoinUnit(hero, true);
     }
-    while (board.getAirPlaneCount() < kAirShips)
+    while (board.getAirPlaneCount() < kMaxAirShips)
         board.addJoinUnit(kAirShip, true);
 
     // One magic every five seconds, each in its turn.
