@@ -11,8 +11,6 @@ namespace game {
 
 namespace {
 
-constexpr Color3B kCrystalBlue{0, 153, 255};
-
 // The other languages are reached through the stored setting alone.
 constexpr Language kOfferedLanguages[] = {kEnglish, kKorean, kJapanese};
 

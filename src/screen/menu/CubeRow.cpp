@@ -1,4 +1,5 @@
 #include "battle/BattleBoard.h"
+#include "popup/WindowParts.h"
 #include "screen/BattleScene.h"
 #include "screen/menu/BattleMenu.h"
 #include "screen/menu/RowParts.h"
@@ -14,7 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr Color3B kCrystalBlue{0, 153, 255};
 constexpr Color3B kIdleCubeButtonTint{130, 130, 130};
 constexpr int kCubeBonusPerLevel = 10;
 
