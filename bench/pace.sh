@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Lets `autoplay` play a new game for eight hours on each of three seeds, prints the tables of docs/performance.md and draws
-# docs/pace.svg. It fails when a target of pace or endurance is missed.
+# Lets `autoplay` play a new game for eight hours on each of three seeds, prints the tables of docs/performance.md and
+# draws docs/pace.svg. It fails when a target of pace or endurance is missed.
 # Usage: bench/pace.sh [SEED...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
