@@ -15,3 +15,12 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 find_library(MBEDCRYPTO_LIBRARY mbedcrypto REQUIRED)
+
+# A crowded board makes and drops thousands of small objects a frame. mimalloc keeps objects of one size together,
+# which keeps such a board in the caches. The programs that play the game link `allocator`; the sanitizers bring an
+# allocator of their own.
+add_library(allocator INTERFACE)
+if(NOT BRAMBLEMOOR_SANITIZERS)
+    find_package(mimalloc 2 REQUIRED)
+    target_link_libraries(allocator INTERFACE mimalloc)
+endif()
