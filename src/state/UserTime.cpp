@@ -106,11 +106,12 @@ void UserData::grantVipDays(std::int64_t now) {
         return;
     }
 
-    // Each day brings its gifts once it is over.
-    const int daysLeft = now < end ? saturate((end - now) / kDay + 1) : 0;
+    // Each day brings its gifts once it is over. A clock that was put back may show more days to come than the ticket
+    // holds, and those must not become days held.
+    const int daysLeft = std::min(now < end ? saturate((end - now) / kDay + 1) : 0, std::max(vipDays, 0));
     vipDaysGranted = vipDays > 0 ? vipDays - daysLeft : 0;
-    if (vipDaysGranted != 0) {
-        const std::int64_t days = std::max(vipDaysGranted, 0);
+    if (vipDaysGranted > 0) {
+        const std::int64_t days = vipDaysGranted;
         addAirPlaneCount(saturate(days * kVipAirPlanesPerDay));
         addHammerTime(saturate(days * kVipHammerHoursPerDay * kHour));
         vipDays = daysLeft;

@@ -135,8 +135,14 @@ TEST_F(ServerTime, EachVipDayThatHasPassedBringsItsGiftsOnce) {
         int endsIn, days, granted, left;
         bool active;
     } cases[] = {
-        {kDay * 5 / 2, 5, 2, 3, true}, {kDay * 5 / 2, 3, 0, 3, true}, {-1, 4, 4, 0, false}, {0, 1, 1, 0, true},
+        {kDay * 5 / 2, 5, 2, 3, true},
+        {kDay * 5 / 2, 3, 0, 3, true},
+        {-1, 4, 4, 0, false},
+        {0, 1, 1, 0, true},
         {-kDay, 0, 0, 0, false},
+        // A clock put back, or a last day of 25 hours when the clocks go back, shows more days left than are held.
+        {kDay * 2000, 3, 0, 3, true},
+        {kDay + kHour, 1, 0, 1, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
