@@ -82,7 +82,7 @@ void Unit::setClassAttribute() {
 
 void Unit::resetParam() {
     const UnitClass& base = unitClass(kind);
-    grade = unitGrade(kind);
+    grade = getUnitRatio(kind);
     hp = maxHp = base.hp;
     attack = base.attack;
     speed = base.speed;

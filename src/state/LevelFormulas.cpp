@@ -8,7 +8,7 @@
 
 namespace game {
 
-int unitGrade(int kind) {
+int getUnitRatio(int kind) {
     static constexpr std::array<int, kHeroCount> kGrades{2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5,  6, 6,
                                                          6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10};
     return isHeroKind(kind) ? kGrades[heroRow(kind)] : kGrades.front();

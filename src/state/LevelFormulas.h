@@ -5,7 +5,7 @@
 namespace game {
 
 // From 2 for the soldier to 10 for the wizard, and 2 for every kind that is no hero.
-int unitGrade(int kind);
+int getUnitRatio(int kind);
 
 // The war funds that take a hero of this grade `count` levels up from `level`.
 double levelUpCost(int level, int grade, int count);

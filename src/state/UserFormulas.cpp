@@ -87,7 +87,7 @@ double UserData::fundsSpentOn(int row) const {
     if (known.level != unitLevel[row]) {
         known.level = unitLevel[row];
         known.funds = row == kTapHammerRow ? getUpgradeTapHammerCostAtFirst(1, known.level - 1)
-                                           : levelUpCost(1, unitGrade(kSoldier + row), known.level - 1);
+                                           : levelUpCost(1, getUnitRatio(kSoldier + row), known.level - 1);
     }
     return known.funds;
 }

@@ -22,9 +22,9 @@ TEST_F(Formulas, CurrenciesAreWholeAndStocksHaveLimits) {
 }
 
 TEST_F(Formulas, PricesMatchToTheLastDigit) {
-    EXPECT_EQ(levelUpCost(0, unitGrade(kSoldier), 1), 228);
-    EXPECT_EQ(levelUpCost(0, unitGrade(kGoblin), 10), 20347);
-    EXPECT_EQ(levelUpCost(99, unitGrade(kScout), 1), 137879);
+    EXPECT_EQ(levelUpCost(0, getUnitRatio(kSoldier), 1), 228);
+    EXPECT_EQ(levelUpCost(0, getUnitRatio(kGoblin), 10), 20347);
+    EXPECT_EQ(levelUpCost(99, getUnitRatio(kScout), 1), 137879);
     EXPECT_EQ(levelUpCost(5, 2, -1), 0);
 
     EXPECT_EQ(user().getUpgradeTapHammerCost(1), 82.46263122558594);
