@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +17,10 @@ using engine::FileContent;
 using engine::FileOutcome;
 
 namespace {
+
+std::string tooLarge(std::size_t largest) {
+    return fmt::format("it is larger than {} bytes", largest);
+}
 
 class Descriptor {
 public:
@@ -29,17 +35,31 @@ public:
     bool isOpen() const { return number >= 0; }
     bool flush() const { return ::fsync(number) == 0; }
 
-    bool readAll(std::string& bytes) const {
+    // Empty when all of it was read, and otherwise why not. The size is checked while reading too, since a file may
+    // grow after it was measured, and those in /proc say they are empty.
+    std::string readAll(std::string& bytes, std::size_t largest) const {
         struct stat status {};
-        if (::fstat(number, &status) == 0)
-            bytes.reserve(static_cast<std::size_t>(status.st_size));
+        if (::fstat(number, &status) != 0)
+            return std::strerror(errno);
+        if (!S_ISREG(status.st_mode))
+            return "it is not a regular file";
+        const auto size = static_cast<std::uintmax_t>(status.st_size);
+        if (size > largest)
+            return tooLarge(largest);
+        bytes.reserve(static_cast<std::size_t>(size));
         std::array<char, 65536> chunk;
         while (true) {
-            const ssize_t count = ::read(number, chunk.data(), chunk.size());
+            // One byte more than may come tells a file that is too large.
+            const std::size_t left = largest - bytes.size();
+            const ssize_t count = ::read(number, chunk.data(), left < chunk.size() ? left + 1 : chunk.size());
+            if (count > 0 && static_cast<std::size_t>(count) > left)
+                return tooLarge(largest);
             if (count > 0)
                 bytes.append(chunk.data(), static_cast<std::size_t>(count));
-            else if (count == 0 || errno != EINTR)
-                return count == 0;
+            else if (count == 0)
+                return {};
+            else if (errno != EINTR)
+                return std::strerror(errno);
         }
     }
 
@@ -81,13 +101,16 @@ bool DesktopFiles::hasAsset(std::string_view name) const {
     return fs::is_regular_file(assetPath / name, ignored);
 }
 
-FileContent DesktopFiles::read(const std::string& path) {
-    FileContent file{.status = FileContent::Status::Read};
-    const Descriptor source(path, O_RDONLY);
+FileContent DesktopFiles::read(const std::string& path, std::size_t largest) {
+    // A pipe would block the open until someone writes into it, so nothing waits; a regular file reads as ever.
+    const Descriptor source(path, O_RDONLY | O_NONBLOCK);
     if (!source.isOpen() && (errno == ENOENT || errno == ENOTDIR))
         return {.status = FileContent::Status::Missing};
-    if (!source.isOpen() || !source.readAll(file.bytes))
+    if (!source.isOpen())
         return {.status = FileContent::Status::Unreadable, .error = std::strerror(errno)};
+    FileContent file{.status = FileContent::Status::Read};
+    if (std::string error = source.readAll(file.bytes, largest); !error.empty())
+        return {.status = FileContent::Status::Unreadable, .error = std::move(error)};
     return file;
 }
 

@@ -12,7 +12,7 @@ public:
 
     std::optional<std::string> readAsset(std::string_view name) override;
     const std::string& dataFolder() const override { return dataPath; }
-    engine::FileContent read(const std::string& path) override;
+    engine::FileContent read(const std::string& path, std::size_t largest = kAnySize) override;
     engine::FileOutcome replace(const std::string& path, std::string_view bytes) override;
     std::optional<std::string> moveAside(const std::string& path) override;
 

@@ -11,6 +11,9 @@ public:
 
     // The path of the save file.
     static std::string getFilePath() { return files().dataFolder() + "/saveData.sav"; }
+
+    // A save is 1888 bytes, so a file larger than this is something else.
+    static constexpr std::size_t kLargestSaveFile = 1 << 16;
 };
 
 } // namespace game

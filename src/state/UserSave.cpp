@@ -26,7 +26,7 @@ bool UserData::saveGame() {
 
 bool UserData::loadGame() {
     const std::string path = FileOperation::getFilePath();
-    const FileContent file = files().read(path);
+    const FileContent file = files().read(path, FileOperation::kLargestSaveFile);
     const bool wasRead = file.status == FileContent::Status::Read;
 
     saveProtected = file.status == FileContent::Status::Unreadable;

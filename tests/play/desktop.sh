@@ -22,6 +22,18 @@ refuses() {
     [[ $said == "bramblemoor: "*"$reason"* && $said != *$'\n'* ]] || fail "$* said: $said"
 }
 
+# Starts the game in the background with its lines going to $scratch/said, and waits for it to say what is given.
+says() {
+    local what=$1 tenths
+    shift
+    "$@" 2>"$scratch/said" &
+    for ((tenths = 0; tenths < 1200; ++tenths)); do
+        grep -qF -- "$what" "$scratch/said" && return 0
+        sleep 0.1
+    done
+    fail "$* never said $what; it said: $(cat "$scratch/said")"
+}
+
 "$game" --version | grep -q '^Bramblemoor [0-9]' || fail "--version"
 refuses --bogus "$game" --bogus
 refuses --size "$game" --size big
@@ -36,6 +48,18 @@ done
 kill $!
 wait $! || fail "the game ended with status $?"
 [[ -f $XDG_DATA_HOME/bramblemoor/saveData.sav ]] || fail "the game never reached its title"
+
+# A pipe in place of the save or the settings is not read, and the save is not written over.
+pipes=$scratch/pipes
+mkdir "$pipes"
+mkfifo "$pipes/saveData.sav" "$pipes/settings.json"
+says "cannot read $pipes/saveData.sav: it is not a regular file; this game will not be saved" \
+    "$game" --data-dir "$pipes"
+kill $!
+wait $!
+grep -qF "cannot read $pipes/settings.json: it is not a regular file; using the default settings" "$scratch/said" ||
+    fail "a pipe for the settings said: $(cat "$scratch/said")"
+[[ -p $pipes/saveData.sav ]] || fail "the save that could not be read was written over"
 
 echo '[{"index": "one"}]' >"$assets/data/localString.json"
 refuses localString.json "$game"

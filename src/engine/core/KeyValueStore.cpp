@@ -14,6 +14,9 @@ namespace engine {
 
 namespace {
 
+// The store is a few switches and numbers, so a file larger than this is not one.
+constexpr std::size_t kLargestStore = 1 << 20;
+
 std::string storePath() {
     return files().dataFolder() + "/settings.json";
 }
@@ -25,9 +28,13 @@ bool isInt(double number) {
 } // namespace
 
 KeyValueStore::KeyValueStore() {
-    const FileContent file = files().read(storePath());
+    const FileContent file = files().read(storePath(), kLargestStore);
     if (file.status == FileContent::Status::Missing)
         return;
+    if (file.status == FileContent::Status::Unreadable) {
+        logger().error(fmt::format("cannot read {}: {}; using the default settings", storePath(), file.error));
+        return;
+    }
 
     rapidjson::Document document;
     if (!json::parse(document, file.bytes).empty() || !document.IsObject()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,13 +24,18 @@ struct FileOutcome {
 // The read-only assets, named from their root, and the player's own files, named by full path.
 class Files {
 public:
+    static constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
+
     virtual ~Files() = default;
 
     virtual std::optional<std::string> readAsset(std::string_view name) = 0;
 
     // Without a closing slash. It is made when first written to.
     virtual const std::string& dataFolder() const = 0;
-    virtual FileContent read(const std::string& path) = 0;
+
+    // Only a regular file of at most `largest` bytes is read; anything else is unreadable, so that a pipe, a device
+    // or a huge file in the player's folder can neither stop the game nor fill its memory.
+    virtual FileContent read(const std::string& path, std::size_t largest = kAnySize) = 0;
 
     // Writes a temporary file, flushes it to disk and renames it: on any failure the old file is untouched.
     virtual FileOutcome replace(const std::string& path, std::string_view bytes) = 0;

@@ -1,0 +1,85 @@
+#include "platform/DesktopFiles.h"
+
+#include "engine/core/KeyValueStore.h"
+#include "support/EngineTest.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::FileContent;
+using testing::HasSubstr;
+
+class PlayerFiles : public support::EngineTest {
+protected:
+    std::string inFolder(const char* name) const { return dataFolder.path() / name; }
+
+    void write(const std::string& path, std::size_t size) const {
+        std::ofstream(path, std::ios::binary) << std::string(size, 'x');
+    }
+};
+
+TEST_F(PlayerFiles, OnlyARegularFileOfAPossibleSizeIsRead) {
+    constexpr std::size_t kLargest = 100;
+    const std::string pipe = inFolder("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+    const std::string device = inFolder("device");
+    fs::create_symlink("/dev/zero", device);
+    const std::string full = inFolder("full");
+    write(full, kLargest);
+    const std::string over = inFolder("over");
+    write(over, kLargest + 1);
+
+    struct Case {
+        std::string path;
+        FileContent::Status status;
+        const char* error;
+    };
+    const Case cases[] = {
+        {pipe, FileContent::Status::Unreadable, "not a regular file"},
+        {device, FileContent::Status::Unreadable, "not a regular file"},
+        {dataFolder.path(), FileContent::Status::Unreadable, "not a regular file"},
+        {over, FileContent::Status::Unreadable, "larger than 100 bytes"},
+        // It says it is empty, and is not.
+        {"/proc/self/maps", FileContent::Status::Unreadable, "larger than 100 bytes"},
+        {full, FileContent::Status::Read, ""},
+        {inFolder("none"), FileContent::Status::Missing, ""},
+    };
+    for (const Case& each : cases) {
+        const FileContent file = machine.files.read(each.path, kLargest);
+        EXPECT_EQ(file.status, each.status) << each.path;
+        EXPECT_THAT(file.error, HasSubstr(each.error)) << each.path;
+        EXPECT_EQ(file.bytes.size(), each.status == FileContent::Status::Read ? kLargest : 0) << each.path;
+    }
+    EXPECT_EQ(machine.files.read(over).bytes.size(), kLargest + 1) << "without a bound, any size is read";
+}
+
+TEST_F(PlayerFiles, AssetsOfAnySizeAreRead) {
+    const std::optional<std::string> music = machine.files.readAsset("sound/bgm_battle.mp3");
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->size(), fs::file_size(fs::path(BRAMBLEMOOR_ASSET_DIR) / "sound/bgm_battle.mp3"));
+    EXPECT_GT(music->size(), std::size_t{1} << 20);
+}
+
+TEST_F(PlayerFiles, SettingsThatAreNoRegularFileOrTooLargeGiveTheDefaults) {
+    const std::string store = inFolder("settings.json");
+    for (const auto& putInPlace : std::initializer_list<std::function<void()>>{
+             [&] { mkfifo(store.c_str(), 0666); },
+             [&] { fs::create_symlink("/dev/zero", store); },
+             [&] { std::ofstream(store) << R"({"a": 2, "pad": ")" << std::string(1 << 20, ' ') << "\"}"; },
+         }) {
+        fs::remove(store);
+        putInPlace();
+        restartEngine();
+        EXPECT_EQ(engine::settings().getInt("a", 5), 5);
+        EXPECT_THAT(std::exchange(machine.log.errors, {}),
+                    testing::ElementsAre(testing::AllOf(HasSubstr(store), HasSubstr("using the default settings"))));
+    }
+}
+
+} // namespace
+} // namespace platform
