@@ -129,6 +129,10 @@ FileOutcome DesktopFiles::replace(const std::string& path, std::string_view byte
         ::unlink(temporary.c_str());
         return failure;
     }
+    // The rename lives in the folder, and until the folder reaches the disk a power cut can undo it.
+    const Descriptor folder(fs::path(path).parent_path(), O_RDONLY | O_DIRECTORY);
+    if (!folder.isOpen() || !folder.flush())
+        return {false, std::strerror(errno)};
     return {};
 }
 

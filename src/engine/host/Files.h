@@ -37,7 +37,8 @@ public:
     // or a huge file in the player's folder can neither stop the game nor fill its memory.
     virtual FileContent read(const std::string& path, std::size_t largest = kAnySize) = 0;
 
-    // Writes a temporary file, flushes it to disk and renames it: on any failure the old file is untouched.
+    // Writes a temporary file, flushes it to disk, renames it and flushes the folder, so that the new file survives a
+    // power cut. On a failure before the rename the old file is untouched.
     virtual FileOutcome replace(const std::string& path, std::string_view bytes) = 0;
 
     // Renames a file to a name beside it that no file has, and returns that path; nothing when it cannot be moved.
