@@ -1,6 +1,7 @@
 #include "app/EntryHook.h"
 #include "engine/Engine.h"
 #include "platform/CurlHttpClient.h"
+#include "platform/DataFolderLock.h"
 #include "platform/DesktopDevice.h"
 #include "platform/DesktopFiles.h"
 #include "platform/DesktopFolders.h"
@@ -45,6 +46,8 @@ void play(const Options& options, engine::Log& log) {
         size = platform::parseFrameSize(options.size);
     const std::filesystem::path dataFolder =
         options.dataFolder.empty() ? platform::defaultDataFolder() : std::filesystem::absolute(options.dataFolder);
+    // Before the window, so that a game that cannot save, or a second one on the folder, opens nothing.
+    const platform::DataFolderLock lock(dataFolder);
 
     platform::DesktopFiles files(platform::assetFolder(), dataFolder);
     platform::DesktopWindow window(size);

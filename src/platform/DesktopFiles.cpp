@@ -1,5 +1,6 @@
 #include "platform/DesktopFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -78,6 +79,21 @@ private:
     int number;
 };
 
+// Named for the process, so that two programs on one folder cannot write into each other's half-written file.
+std::string temporaryPath(const std::string& path) {
+    return fmt::format("{}.{}.tmp", path, ::getpid());
+}
+
+bool isTemporaryName(std::string_view name) {
+    constexpr std::string_view kEnding = ".tmp";
+    if (!name.ends_with(kEnding))
+        return false;
+    name.remove_suffix(kEnding.size());
+    const std::size_t dot = name.rfind('.');
+    const std::string_view process = dot == std::string_view::npos ? "" : name.substr(dot + 1);
+    return dot > 0 && !process.empty() && std::ranges::all_of(process, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::string withoutClosingSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
@@ -85,6 +101,14 @@ std::string withoutClosingSlash(std::string path) {
 }
 
 } // namespace
+
+void removeUnfinishedWrites(const fs::path& folder) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (isTemporaryName(entry.path().filename().string()) && entry.is_regular_file(error))
+            fs::remove(entry.path(), error);
+    }
+}
 
 DesktopFiles::DesktopFiles(fs::path assets, const fs::path& data)
     : assetPath(std::move(assets)), dataPath(withoutClosingSlash(data.string())) {}
@@ -120,8 +144,7 @@ FileOutcome DesktopFiles::replace(const std::string& path, std::string_view byte
     if (error)
         return {false, error.message()};
 
-    // Named for the process, so that two games on one folder cannot write into each other's half-written file.
-    const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
+    const std::string temporary = temporaryPath(path);
     const Descriptor target(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     if (!target.isOpen() || !target.writeAll(bytes) || !target.flush() ||
         std::rename(temporary.c_str(), path.c_str()) != 0) {

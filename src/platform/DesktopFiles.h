@@ -23,6 +23,10 @@ private:
     std::string dataPath;
 };
 
+// Deletes the temporary files that a program killed while it saved left in the folder. Only for one that no other
+// program is saving in.
+void removeUnfinishedWrites(const std::filesystem::path& folder);
+
 // A new, empty folder that is deleted, with all in it, when this object goes.
 class TemporaryFolder {
 public:

@@ -81,5 +81,21 @@ TEST_F(PlayerFiles, SettingsThatAreNoRegularFileOrTooLargeGiveTheDefaults) {
     }
 }
 
+TEST_F(PlayerFiles, WhatAKilledSaveLeftIsClearedAndNothingElse) {
+    const std::vector<std::string> left = {"saveData.sav.4242.tmp", "settings.json.17.tmp"};
+    const std::vector<std::string> kept = {
+        "saveData.sav",      "saveData.sav.damaged-1", "notes.tmp", ".1.tmp", "saveData.sav.4x2.tmp",
+        "saveData.sav..tmp", "saveData.sav.42.tmp.old"};
+    for (const auto& names : {left, kept})
+        for (const std::string& name : names)
+            write(inFolder(name.c_str()), 1);
+
+    removeUnfinishedWrites(dataFolder.path());
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dataFolder.path()))
+        found.push_back(entry.path().filename());
+    EXPECT_THAT(found, testing::UnorderedElementsAreArray(kept));
+}
+
 } // namespace
 } // namespace platform

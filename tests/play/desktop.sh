@@ -38,6 +38,10 @@ says() {
 refuses --bogus "$game" --bogus
 refuses --size "$game" --size big
 refuses display env SDL_VIDEODRIVER=x11 DISPLAY= "$game"
+touch "$scratch/file"
+refuses "cannot use $scratch/file as the data folder" "$game" --data-dir "$scratch/file"
+refuses "cannot use $scratch/file/bramblemoor as the data folder" "$game" --data-dir "$scratch/file/bramblemoor"
+refuses "cannot use /proc/bramblemoor as the data folder" "$game" --data-dir /proc/bramblemoor
 
 # The title writes the first save, and closing the window, for which a signal stands, is a clean exit.
 "$game" --size 64x96 &
@@ -48,6 +52,29 @@ done
 kill $!
 wait $! || fail "the game ended with status $?"
 [[ -f $XDG_DATA_HOME/bramblemoor/saveData.sav ]] || fail "the game never reached its title"
+
+# A game clears what a game killed while it saved left behind, once it holds the folder. A second game on the folder
+# stops at once, and the first plays on; one that is killed leaves the folder free.
+folder=$XDG_DATA_HOME/bramblemoor
+holds_folder() {
+    local leftover=$folder/saveData.sav.4242.tmp tenths
+    echo half >"$leftover"
+    "$game" &
+    for ((tenths = 0; tenths < 1200; ++tenths)); do
+        [[ -e $leftover ]] || return 0
+        sleep 0.1
+    done
+    fail "the game never cleared $leftover"
+}
+holds_folder
+first=$!
+refuses "a game is already running in $folder" "$game"
+kill -0 $first || fail "the first game stopped"
+kill -KILL $first
+wait $first
+holds_folder
+kill $!
+wait $!
 
 # A pipe in place of the save or the settings is not read, and the save is not written over.
 pipes=$scratch/pipes
