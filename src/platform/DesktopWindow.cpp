@@ -1,6 +1,8 @@
 #include "platform/DesktopWindow.h"
 
+#include "engine/core/Saturate.h"
 #include "engine/host/Files.h"
+#include "engine/host/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "platform/FrameSize.h"
@@ -9,6 +11,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <chrono>
+#include <fmt/core.h>
 #include <thread>
 
 namespace platform {
@@ -33,14 +36,28 @@ engine::Size freeScreenArea() {
     return {static_cast<float>(area.w), static_cast<float>(area.h)};
 }
 
+std::string sizeText(engine::Size size) {
+    return fmt::format("{}x{}", engine::saturate(size.width), engine::saturate(size.height));
+}
+
+engine::Size windowSize(std::optional<engine::Size> wanted) {
+    const engine::Size screen = freeScreenArea();
+    if (!wanted)
+        return frameSizeFitting(screen);
+    const engine::Size fitted = frameSizeInside(*wanted, screen);
+    if (fitted != *wanted)
+        engine::logger().error(
+            fmt::format("{} does not fit the screen, so the window opens at {}", sizeText(*wanted), sizeText(fitted)));
+    return fitted;
+}
+
 } // namespace
 
 engine::Size DesktopWindow::openView(std::string_view title, const engine::GlAttributes& attributes) {
     // The game goes on without the focus, so the click that brings it back is meant for the game too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    window.emplace(video, std::string(title), wantedSize ? *wantedSize : frameSizeFitting(freeScreenArea()),
-                   attributes);
+    window.emplace(video, std::string(title), windowSize(wantedSize), attributes);
     renderer.emplace();
     SDL_SetWindowMinimumSize(window->handle(), kSmallestWindowSide, kSmallestWindowSide);
     SDL_GL_SetSwapInterval(1);

@@ -76,6 +76,10 @@ holds_folder
 kill $!
 wait $!
 
+says "720x8000 does not fit the screen, so the window opens at " "$game" --size 720x8000
+kill $!
+wait $!
+
 # A pipe in place of the save or the settings is not read, and the save is not written over.
 pipes=$scratch/pipes
 mkdir "$pipes"
