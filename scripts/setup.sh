@@ -13,9 +13,16 @@ if command -v dpkg-query >/dev/null; then
     done <scripts/packages.txt
 
     if ((${#missing[@]} > 0)); then
-        echo "Installing the missing packages: ${missing[*]}"
         as_root=()
-        ((EUID == 0)) || as_root=(sudo)
+        if ((EUID != 0)); then
+            if ! command -v sudo >/dev/null; then
+                echo "There is no sudo, so install the missing packages as root and run this again:" \
+                    "apt-get install --no-install-recommends ${missing[*]}" >&2
+                exit 1
+            fi
+            as_root=(sudo)
+        fi
+        echo "Installing the missing packages: ${missing[*]}"
         "${as_root[@]}" apt-get update -qq
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
