@@ -4,6 +4,8 @@
 #include "platform/HushedLibraries.h"
 
 #include <SDL.h>
+#include <cstdlib>
+#include <fmt/core.h>
 #include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -30,6 +32,19 @@ bool fellBackToNoScreen() {
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// Names the displays that the environment points to, for a player to check.
+std::string noDisplay(std::string_view reason) {
+    std::string named;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            named += fmt::format("{}{}={}", named.empty() ? "" : " or ", variable, value);
+    }
+    if (named.empty())
+        return "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return fmt::format("cannot open the display {}{}{}", named, reason.empty() ? "" : ": ", reason);
+}
+
 } // namespace
 
 VideoSystem::VideoSystem(Kind kind) {
@@ -39,10 +54,10 @@ VideoSystem::VideoSystem(Kind kind) {
     }
     const HushedLibraries hushed;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
+        throw std::runtime_error(noDisplay(SDL_GetError()));
     if (fellBackToNoScreen()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("cannot open a display: is DISPLAY or WAYLAND_DISPLAY set?");
+        throw std::runtime_error(noDisplay(""));
     }
 }
 

@@ -37,7 +37,8 @@ says() {
 "$game" --version | grep -q '^Bramblemoor [0-9]' || fail "--version"
 refuses --bogus "$game" --bogus
 refuses --size "$game" --size big
-refuses display env SDL_VIDEODRIVER=x11 DISPLAY= "$game"
+refuses "display WAYLAND_DISPLAY=wayland-77" env SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=wayland-77 DISPLAY= "$game"
+refuses "neither DISPLAY nor WAYLAND_DISPLAY is set" env SDL_VIDEODRIVER=x11 DISPLAY= WAYLAND_DISPLAY= "$game"
 touch "$scratch/file"
 refuses "cannot use $scratch/file as the data folder" "$game" --data-dir "$scratch/file"
 refuses "cannot use $scratch/file/bramblemoor as the data folder" "$game" --data-dir "$scratch/file/bramblemoor"
