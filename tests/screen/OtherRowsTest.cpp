@@ -106,6 +106,22 @@ TEST_F(OtherRowsTest, ACubeShowsItsNextValueUntilItsLastLevel) {
               localText(text::kCubeEffects[kCubeTapDamage], 40, 30));
 }
 
+// Its two lines stand on the foot of the bar, clear of the stars above them.
+TEST_F(OtherRowsTest, ACubesEffectTextStandsOnTheFootOfItsRowBelowTheStars) {
+    enterBattle();
+    for (const TapMenuObj* cube : menu().tapMenuLists[kCubeTab]->menuObjs) {
+        const Label& effect = *cube->statLabel1;
+        EXPECT_EQ(effect.getPosition(), (Vec2{198, 0}));
+        float starFoot = INFINITY;
+        for (const Handle<Node>& child : cube->menuBar->getChildren()) {
+            const auto* star = dynamic_cast<const Sprite*>(child.get());
+            if (star && star->getSpriteFrame()->name == "stageStarSpr.png")
+                starFoot = std::min(starFoot, star->getPositionY() - star->getContentSize().height / 2);
+        }
+        EXPECT_LT(effect.getPositionY() + effect.getContentSize().height, starFoot);
+    }
+}
+
 TEST_F(OtherRowsTest, TheCrystalBarFillsUpToStageHundredAndThenOffersRebirth) {
     for (const auto& [stage, gauge, canRebirth] : {std::tuple{50, kFullGauge / 2, false},
                                                    {99, kFullGauge * 0.99f, false},

@@ -42,7 +42,7 @@ void TapMenuObj::buildCube() {
                           {.size = 14,
                            .box = {{350, 46}},
                            .anchor = kLowerLeft,
-                           .at = {198, 4},
+                           .at = {198, 0},
                            .z = 4,
                            .color = kStatAmber,
                            .shadow = kNoShadow});
