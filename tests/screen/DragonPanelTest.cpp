@@ -57,6 +57,17 @@ TEST_F(DragonPanel, ADragonRepairedByALateServerReplyFliesBack) {
     EXPECT_TRUE(isFighting());
 }
 
+TEST_F(DragonPanel, TheTitleIsOfOneSizeInEveryLanguage) {
+    dragon() = {.level = 1, .hp = 100};
+    for (const int language : {kEnglish, kKorean, kJapanese, kIndonesian, kThai}) {
+        data().localType = data().prevLocalType = language;
+        enterBattle();
+        const auto* title = dynamic_cast<const Label*>(findText(*battle().dragonLayer, localText(text::kDragons)));
+        ASSERT_NE(title, nullptr) << language;
+        EXPECT_EQ(title->getFontSize(), 30) << language;
+    }
+}
+
 TEST_F(DragonPanel, TheRepairTimeChangesItsUnitAboveTheLimits) {
     const std::pair<int, std::string_view> cases[] = {
         {600, "60.0 sec"}, {601, "1.0 min"}, {36000, "60.0 min"}, {36001, "1.0 hour"}};

@@ -36,8 +36,7 @@ std::string repairTimeText(int tenths) {
 
 DragonInfoLayer::DragonInfoLayer(BattleScene& scene) : SlidingPanel(scene) {
     spriteFrames().addSheet(kDragonSheet);
-    addLabel(*dragonBox, localText(text::kDragons),
-             {.size = 30, .thaiSize = 26, .anchor = kLowerLeft, .at = {15, 468}, .z = 6});
+    addLabel(*dragonBox, localText(text::kDragons), {.size = 30, .anchor = kLowerLeft, .at = {15, 468}, .z = 6});
     addButton(*boxMenu, kCloseButton, handler(this, &DragonInfoLayer::hiddenInfoPop), {.at = {220, 225}});
     for (int slot = 0; slot < kDragonCount; ++slot)
         addRow(slot);
