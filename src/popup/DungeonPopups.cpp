@@ -104,6 +104,7 @@ void PopupLayer::addBanner(std::string_view image, float wait, std::function<voi
 }
 
 void PopupLayer::returnWorldCallback() {
+    revealCard();
     if (ownerScene)
         ownerScene->sceneEndProcess();
 }

@@ -6,6 +6,8 @@
 #include "popup/PopupOwner.h"
 #include "state/Labels.h"
 
+#include <optional>
+
 namespace game {
 
 // An info window's id is a hero kind, or this plus a magic row.
@@ -133,7 +135,7 @@ private:
     static void removeSpr(Node* node) { node->removeFromParent(); }
     void grantTreasure();
     void getRewardCallback(MenuItem* sender);
-    void revealCard(int slot);
+    void revealCard();
 
     bool isClosing = false;
     Sprite* popBox = nullptr; // Null under a banner.
@@ -153,6 +155,7 @@ private:
     Weak<Sprite> tapHint;
     MenuItem* returnBtn = nullptr;
     Label* returnCaption = nullptr;
+    std::optional<int> drawnCard; // The dragon slot of the card that is turning, granted as soon as it is shown.
 };
 
 } // namespace game

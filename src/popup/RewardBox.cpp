@@ -93,18 +93,25 @@ void PopupLayer::getRewardCallback(MenuItem* sender) {
     sender->setEnabled(false);
     if (Sprite* hint = tapHint.get())
         hint->removeFromParent();
+    returnBtn->setEnabled(true);
+    returnCaption->setColor(kWhite);
 
     // The front and the back narrow and widen in turn, so the card seems to flip twice.
     const int slot = dragonSlotOfDraw(randomInt(1, kCardDraws));
+    drawnCard = slot;
     addSprite(*popBox, cardImage(slot), {.at = kCardPlace, .z = kCardZ, .scale = {0.1f, 0.1f}, .opacity = 0})
         ->runAction(sequence(together(fadeIn(0.2f), scaleTo(0.2f, 1)),
                              repeat(sequence(scaleTo(0.1f, 0, 1), delay(0.2f), scaleTo(0.1f, 1)), 2),
-                             call([this, slot] { revealCard(slot); })));
+                             call([this] { revealCard(); })));
     addSprite(*popBox, "dragonCard_bg.png", {.at = kCardPlace, .z = kCardZ, .scale = {0, 1}})
         ->runAction(sequence(delay(0.2f), repeat(sequence(delay(0.1f), scaleTo(0.1f, 1), scaleTo(0.1f, 0, 1)), 2)));
 }
 
-void PopupLayer::revealCard(int slot) {
+// Leaving saves the game, so a player who leaves while the card still turns is given the dragon at once.
+void PopupLayer::revealCard() {
+    if (!drawnCard)
+        return;
+    const int slot = *std::exchange(drawnCard, std::nullopt);
     addSprite(*popBox, cardImage(slot), {.at = kCardPlace, .z = kCardZ + 1, .opacity = 180, .blend = Blend::Additive})
         ->runAction(sequence(together(scaleTo(2.0f, 6), fadeOut(2.0f)), removeSelf()));
     addLabel(*popBox, grantDragon(slot),
@@ -117,11 +124,6 @@ void PopupLayer::revealCard(int slot) {
               .shadow = kNoShadow,
               .outline = 4})
         ->runAction(fadeIn(1.0f));
-
-    // Leaving saves the game, so the way out opens only now that the dragon is in it.
-    returnBtn->setEnabled(true);
-    returnBtn->setColor(kWhite);
-    returnCaption->setColor(kWhite);
 }
 
 } // namespace game

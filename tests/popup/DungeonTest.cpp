@@ -64,25 +64,34 @@ TEST_F(DungeonWindow, ABannerClosedAtTheLastMomentDoesNothingMore) {
     EXPECT_EQ(user().orbs, 0);
 }
 
-TEST_F(DungeonWindow, TheWayBackOpensOnlyOnceTheDragonIsGranted) {
+TEST_F(DungeonWindow, TheWayBackOpensWithTheBoxAndTakesTheDragonAlong) {
     showRewardBox();
     EXPECT_EQ(user().orbs, 1'000'000);
     EXPECT_EQ(user().warFunds, 20'000'000);
     tapReturn();
-    openRewardBox(0);
-    openRewardBox(0);
-    run(0.8f);
-    tapReturn();
     EXPECT_EQ(screen.dungeonExits, 0);
-    EXPECT_EQ(user().dragons[0].level, 0);
 
-    run(0.3f);
+    openRewardBox(0);
+    openRewardBox(0);
+    const Label& caption = label(localText(text::kDungeonReturn));
+    const auto& button = dynamic_cast<const MenuItem&>(*caption.getParent());
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_EQ(caption.getColor(), kWhite);
+    EXPECT_EQ(button.getColor(), (Color3B{50, 50, 50}));
+
+    // Leaving saves at once, before the card has finished turning.
+    run(0.8f);
+    EXPECT_EQ(user().dragons[0].level, 0);
     tapReturn();
     EXPECT_EQ(screen.dungeonExits, 1);
     EXPECT_EQ(user().dragons[0], (DragonSlot{1, 540'000, 0}));
     EXPECT_EQ(user().dungeonClearCount, 1);
+
+    run(1.1f);
+    EXPECT_EQ(user().dragons[0].level, 1);
+    EXPECT_EQ(user().dungeonClearCount, 1);
     const std::string name = localText(text::kDragonNames[0]);
-    EXPECT_THAT(texts(), Contains(localText(text::kDragonWon, name, name)));
+    EXPECT_EQ(std::ranges::count(texts(), localText(text::kDragonWon, name, name)), 1);
 }
 
 TEST_F(DungeonWindow, AVeteranGetsTheLargestTreasureAndAStrongerDragon) {
