@@ -194,6 +194,37 @@ TEST_F(HudTest, HammerTimeRunsWhileSwitchedOnAndItsPlaceIsThenTaken) {
     EXPECT_EQ(battle().airplaneButton->centreOnScreen(), firstPlace);
 }
 
+TEST_F(HudTest, EveryLandingPulsesItsCounterWhichSettlesAtItsOwnSize) {
+    enterBattle();
+    for (const bool isOrb : {false, true}) {
+        SCOPED_TRACE(isOrb);
+        const Label& counter = isOrb ? *menu().orbsLabel : *menu().fundsLabel;
+        const Vec2 purse{director().getDesignSize().width / 2 + counter.getPositionX(),
+                         director().getDesignSize().height / 2 + 24};
+        // The second lands while the counter shrinks back from the first.
+        for (const float away : {100, 160}) {
+            if (isOrb)
+                battle().gatherOrb(purse + Vec2{0, away}, 5, 1);
+            else
+                battle().gatherCoin(purse + Vec2{0, away}, 5);
+        }
+        int pulses = 0;
+        float last = counter.getScaleX();
+        bool wasGrowing = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            runFrames(1);
+            const bool isGrowing = counter.getScaleX() > last;
+            pulses += isGrowing && !wasGrowing;
+            wasGrowing = isGrowing;
+            last = counter.getScaleX();
+        }
+        EXPECT_EQ(pulses, 2);
+        EXPECT_EQ(counter.getScaleX(), 1);
+    }
+    EXPECT_EQ(user().warFunds, 10);
+    EXPECT_EQ(user().orbs, 10);
+}
+
 TEST_F(HudTest, TheOptionLockHoldsTheDragonPanelShutAndOutlastsTheScene) {
     user().dragons[0] = {.level = 1, .hp = 1};
     enterBattle();

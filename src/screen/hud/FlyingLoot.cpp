@@ -40,9 +40,10 @@ float BattleScene::flyToPurse(Sprite& loot, Label& counter, std::function<void()
     const Vec2 target{screenCentre().x + counter.getPositionX(),
                       battleMenu->isMenuDown ? dataManager->bottomOffset + 56 : screenCentre().y + 24};
     const float seconds = distance(loot.getPosition(), target) * kFlightSecondsPerPoint;
+    // A pulse that is still running starts again from where it is, so every landing shows and the counter settles.
     const auto pulse = [&counter] {
-        if (counter.getActionCount() == 0)
-            counter.runAction(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.05f, 1.0f)));
+        counter.stopAllActions();
+        counter.runAction(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.05f, 1.0f)));
     };
     loot.runAction(
         sequence(easeOut(moveTo(seconds, target), 0.8f), call(std::move(credit)), call(pulse), removeSelf()));
