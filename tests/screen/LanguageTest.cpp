@@ -78,6 +78,44 @@ TEST_F(LanguageChange, TheScreenReadsAsIfBuiltInTheNewLanguageButForTheDragonPan
     }
 }
 
+TEST_F(LanguageChange, ARefreshRightAfterLeavingThaiGivesWhatItWritesTheNewFont) {
+    enterBattleIn(kThai);
+    switchLanguage(kEnglish);
+    ASSERT_TRUE(data().fontReload);
+
+    TapMenuObj& hammer = *menu().hammerObj;
+    TapMenuObj& soldier = row(kHeroTab, kSoldier);
+    TapMenuObj& locked = row(kHeroTab, kScout);
+    TapMenuObj& cube = row(kCubeTab, kCubeTapDamage + 1);
+    TapMenuObj& crystals = *menu().crystalObj;
+    ASSERT_FALSE(locked.isOpened);
+    constexpr int kItemBonusTag = 102; // The bonus written under an equipment picture.
+    std::vector<const Label*> heroLabels{soldier.statLabel1, soldier.statLabel2};
+    for (const MenuItemSprite* button : soldier.invenButtons)
+        heroLabels.push_back(dynamic_cast<const Label*>(button->getChildByTag(kItemBonusTag)));
+
+    struct Case {
+        TapMenuObj* row;
+        void (TapMenuObj::*refresh)();
+        std::vector<const Label*> written;
+    };
+    const Case cases[] = {
+        {&hammer, &TapMenuObj::updateStat, {hammer.statLabel1}},
+        {&soldier, &TapMenuObj::updateStat, heroLabels},
+        {&locked, &TapMenuObj::updateStat, {locked.statLabel1, locked.statLabel2, locked.conditionLabel}},
+        {&cube, &TapMenuObj::updateCubeObj, {cube.statLabel1, cube.upgradeCostLabel}},
+        {&crystals, &TapMenuObj::updateCubeObj, {crystals.upgradeCostLabel}},
+    };
+    for (const auto& [refreshed, refresh, written] : cases) {
+        (refreshed->*refresh)();
+        for (const Label* label : written) {
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getFontFile(), kTextFont) << refreshed->menuType << " " << label->getString();
+        }
+    }
+    EXPECT_EQ(crystals.crystalLabel->getFontFile(), kNumberFont) << "the same in every language";
+}
+
 TEST_F(LanguageChange, TheBossButtonStillOffersWhatItDid) {
     user().wave = kBossWave;
     enterBattleIn(kKorean);

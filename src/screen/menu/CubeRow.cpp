@@ -5,6 +5,7 @@
 #include "screen/menu/RowParts.h"
 #include "screen/menu/TapMenuList.h"
 #include "screen/menu/TapMenuObj.h"
+#include "screen/panels/Relabel.h"
 #include "state/NativeUtils.h"
 #include "state/Sounds.h"
 #include "state/TextIds.h"
@@ -66,10 +67,12 @@ void TapMenuObj::updateCube() {
     showStars();
     statLabel1->setString(
         localText(text::kCubeEffects[cube], cubeEffect(cube, nextLevel), cubeEffect(cube, menuLevel)));
+    swapFont(statLabel1);
 
     price = UserData::getCubeConsumeCrystalValue(menuLevel);
     isOpened = price <= userData->getCrystal();
     upgradeCostLabel->setString(BattleBoard::convertNumber(price));
+    swapFont(upgradeCostLabel);
     upgradeButton->setVisible(menuLevel < kMaxCubeLevel);
 
     // A cube that has had its upgrade looks dull but can still be pressed, to say why it refuses.
@@ -144,6 +147,8 @@ void TapMenuObj::buildCrystalBar() {
 void TapMenuObj::updateCrystalBar() {
     price = userData->getRewardCrystalSumValue();
     upgradeCostLabel->setString("+" + BattleBoard::convertNumber(price));
+    swapFont(upgradeCostLabel);
+    // The count keeps the number font, which is the same in every language.
     crystalLabel->setString(BattleBoard::convertNumber(userData->getCrystal()));
     showGauge(static_cast<float>(userData->stage) / kRebirthStage);
     isOpened = userData->stage >= kRebirthStage;

@@ -4,6 +4,7 @@
 #include "screen/menu/RowParts.h"
 #include "screen/menu/TapMenuList.h"
 #include "screen/menu/TapMenuObj.h"
+#include "screen/panels/Relabel.h"
 #include "state/Sounds.h"
 #include "state/TextIds.h"
 
@@ -114,6 +115,8 @@ void TapMenuObj::showHeroStats() {
     lvLabel->setString(std::to_string(std::max(0, unit->level)));
     statLabel1->setString(BattleBoard::convertNumber(unit->attack));
     statLabel2->setString(BattleBoard::convertNumber(unit->maxHp));
+    swapFont(statLabel1);
+    swapFont(statLabel2);
     cooltimeMax = unit->chargeGoal;
     maxEntry = unit->getMaxEntryCount();
     setCharge(cooltimeCount);
@@ -127,10 +130,14 @@ void TapMenuObj::showHeroStats() {
         auto& picture = static_cast<Sprite&>(*button.getChildByTag(kItemPictureTag));
         picture.setSpriteFrame(itemSpriteNameAtLevel(types[slot], level));
         picture.setOpacity(itemOpacity(level));
-        static_cast<Label*>(button.getChildByTag(kItemBonusTag))->setString(itemBonusText(slot, level));
+        auto* bonus = static_cast<Label*>(button.getChildByTag(kItemBonusTag));
+        bonus->setString(itemBonusText(slot, level));
+        swapFont(bonus);
     }
-    if (!isOpened)
+    if (!isOpened) {
+        swapFont(conditionLabel);
         showConditions(*conditionLabel, *unit);
+    }
 }
 
 void TapMenuObj::showHeroOpened() {
