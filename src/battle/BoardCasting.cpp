@@ -10,6 +10,11 @@ constexpr Vec2 kSummonOffset{30, -9};
 constexpr Vec2 kLeapLift{0, 324};
 constexpr float kStaggerSeconds = 0.2f;
 
+// Where a summon stands, and where a castle machine is built. A caster that has not turned yet gives its own place.
+Vec2 besideCaster(const Unit& caster) {
+    return caster.getPosition() + ahead(caster.facing, kSummonOffset);
+}
+
 float pauseAfter(const Cast* cast) {
     if (!cast)
         return scaled(kUsualCastPause);
@@ -64,13 +69,15 @@ void BattleBoard::toSkillAction(Unit* caster, Skill skill) {
 
 void BattleBoard::aimCast(Unit* caster, Skill skill) {
     if (skill == Skill::RaiseSkeleton || skill == Skill::BattleMachine) {
-        caster->goal = caster->getPosition() + ahead(caster->facing, kSummonOffset);
+        caster->goal = besideCaster(*caster);
         return caster->setDirection(caster->goal);
     }
     if (!caster->skillTargets.empty() && isPresent(caster->skillTargets.front().get()))
         caster->target = caster->skillTargets.front();
     if (isPresent(caster->target.get()))
         caster->setDirection(getNearPosition(caster, caster->target.get()));
+    if (skill == Skill::CastleMachine && caster->kind == kMeister && caster->facing != Facing::Unset)
+        caster->goal = besideCaster(*caster);
 }
 
 // True when another round is to follow this one.

@@ -225,6 +225,32 @@ TEST_F(SkillTest, BuffsStackByTheirOwnRules) {
     EXPECT_EQ(ally->aiPhase, AiPhase::Choose);
 }
 
+TEST_F(SkillTest, SummonsAndTheCastleMachineStandBesideTheCasterByItsFacing) {
+    constexpr Vec2 kEarlierGoal{1, 2};
+    const std::pair<Facing, Vec2> sides[] = {{Facing::Unset, {}},
+                                             {Facing::LeftDown, {-30, 9}},
+                                             {Facing::LeftUp, {-30, -9}},
+                                             {Facing::RightUp, {30, -9}},
+                                             {Facing::RightDown, {30, 9}}};
+    for (const auto& [facing, offset] : sides) {
+        SCOPED_TRACE(static_cast<int>(facing));
+        for (const auto& [kind, skill] : {std::pair{kNecromancer, Skill::RaiseSkeleton},
+                                          {kMeister, Skill::BattleMachine},
+                                          {kMeister, Skill::CastleMachine}}) {
+            Unit* caster = puppet(kind);
+            caster->facing = facing;
+            caster->goal = kEarlierGoal;
+            board->toSkillAction(caster, skill);
+            run(0.3f);
+            const Vec2 beside = caster->getPosition() + offset;
+            if (skill == Skill::CastleMachine)
+                EXPECT_EQ(caster->goal, facing == Facing::Unset ? kEarlierGoal : beside);
+            else
+                EXPECT_EQ(board->fieldUnits.back()->getPosition(), beside) << static_cast<int>(skill);
+        }
+    }
+}
+
 TEST_F(SkillTest, AMeisterAtRestLooksItselfAgainWhenItsMachineIsGone) {
     Unit* meister = puppet(kMeister);
     board->makeCastleMachine(meister);
