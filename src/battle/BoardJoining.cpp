@@ -41,7 +41,7 @@ void BattleBoard::addJoinUnit(int kind, bool withEffect) {
         battleScene->updateAchieveObj(kAchieveHeroesSent, 1);
     }
     if (withEffect)
-        drawEffect(Effect::Smoke, place + Vec2{0, 40}, kFlyerBand, {.scale = 0.5f});
+        drawEffect(Effect::Smoke, place + Vec2{0, 40}, kFlyerBand, {.scale = kind == kAirShipEntry ? 2.0f : 0.5f});
 }
 
 void BattleBoard::placeOnField(const Handle<Unit>& unit) {

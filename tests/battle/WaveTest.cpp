@@ -85,6 +85,28 @@ TEST_F(WaveTest, StageOneThousandIsTheFirstAgainButHarder) {
     EXPECT_EQ(board->coins.at(0)->getUserData(), 2 * 28020);
 }
 
+TEST_F(WaveTest, WhoeverJoinsComesOutOfSmokeOfItsOwnSize) {
+    user().dragons[0] = {.level = 1, .hp = 1};
+    const std::pair<int, float> smokes[] = {
+        {kSoldier, 0.5f}, {kWizard, 0.5f}, {kAirShip, 0.5f}, {kRedDragonFlyer, 0.5f}, {kAirShipEntry, 2.0f}};
+    for (const auto& [kind, scale] : smokes) {
+        board->addJoinUnit(kind, true);
+        const Node& joined = kind == kAirShip || kind == kRedDragonFlyer ? static_cast<Node&>(*board->airPlanes.back())
+                                                                         : *board->fieldUnits.back();
+        const Sprite* smoke = nullptr;
+        for (const Handle<Node>& child : board->getChildren()) {
+            if (child->getLocalZOrder() == kFlyerBand && child->getPosition() == joined.getPosition() + Vec2{0, 40})
+                smoke = dynamic_cast<const Sprite*>(child.get());
+        }
+        ASSERT_NE(smoke, nullptr) << kind;
+        EXPECT_EQ(smoke->getScaleX(), scale) << kind;
+        EXPECT_EQ(smoke->getScaleY(), scale) << kind;
+    }
+    // Nothing of kind 26 walks the field in play, so it has no pictures of its own there.
+    std::erase_if(machine.log.absences,
+                  [](const std::string& asset) { return asset == "unit/unit_.plist" || asset.starts_with("unit__"); });
+}
+
 TEST_F(WaveTest, AMissingRowStillGivesAWaveThatEnds) {
     data().stageTable.erase("1_01");
     board->addBossMonster();
