@@ -2,6 +2,7 @@
 #include "screen/BattleScene.h"
 #include "screen/menu/BattleMenu.h"
 #include "screen/menu/TapMenuList.h"
+#include "screen/panels/DragonInfoLayer.h"
 #include "screen/panels/OptionLayer.h"
 #include "state/Sounds.h"
 
@@ -51,6 +52,8 @@ void BattleScene::onKeyReleased(Key key) {
             removePop();
     } else if (optionLayer->isShowPop) {
         optionLayer->showOptionPop(false);
+    } else if (dragonLayer && dragonLayer->isShowPop) {
+        dragonLayer->closePanel();
     } else if (optionLayer->isPause) {
         optionLayer->pauseCallback();
     } else {

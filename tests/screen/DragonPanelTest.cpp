@@ -1,6 +1,7 @@
 #include "ScreenTest.h"
 #include "engine/core/KeyValueStore.h"
 #include "screen/panels/DragonInfoLayer.h"
+#include "state/Sounds.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,22 @@ TEST_F(DragonPanel, ADragonSwitchedOffLeavesWhenThePanelClosesAndThenHeals) {
     EXPECT_NEAR(dragon().hp, maxHp() - 5, 1);
     run(1);
     EXPECT_EQ(dragon().hp, maxHp());
+}
+
+TEST_F(DragonPanel, TheBackKeyClosesThePanelAsItsButtonDoesBeforeAskingToLeave) {
+    dragon() = {.level = 1, .hp = 100};
+    enterBattle();
+    flipSwitch();
+    const int clicks = machine.audio.timesPlayed(kClickSound);
+    pressBack();
+    EXPECT_FALSE(battle().dragonLayer->isShowPop);
+    EXPECT_EQ(battle().currentPopup, nullptr);
+    EXPECT_FALSE(isFighting());
+    EXPECT_EQ(machine.audio.timesPlayed(kClickSound), clicks + 1);
+
+    run(kSlideTime);
+    pressBack();
+    EXPECT_NE(battle().currentPopup, nullptr);
 }
 
 TEST_F(DragonPanel, AFallenDragonObeysItsSwitchAndIsRepairedInFullEitherWay) {

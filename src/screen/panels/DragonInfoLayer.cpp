@@ -103,6 +103,10 @@ void DragonInfoLayer::changeJoinedCallback(MenuItem* sender) {
 
 void DragonInfoLayer::hiddenInfoPop() {
     playSound(kClickSound);
+    closePanel();
+}
+
+void DragonInfoLayer::closePanel() {
     showDragonInfoPop(false);
     for (int slot = 0; slot < kDragonCount; ++slot)
         applySwitch(slot);

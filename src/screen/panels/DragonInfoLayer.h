@@ -16,8 +16,10 @@ public:
     void showDragonInfoPop(bool show) { slideBox(show); }
     void changeJoinedCallback(MenuItem* sender);
 
-    // Closes the panel. Only now do the switches take effect.
+    // Closes the panel, with a click. Only now do the switches take effect.
     void hiddenInfoPop();
+    // The same, for the back key, which has clicked already.
+    void closePanel();
 
     // Every tenth of a second.
     void cooltimeSecondEvent();
