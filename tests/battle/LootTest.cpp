@@ -73,6 +73,22 @@ TEST_F(LootTest, ABoxNamesItsPrizeInPlainTextOfOneSizeInEveryLanguage) {
     }
 }
 
+TEST_F(LootTest, ABoxsNoticeFadesAwayWithItsWords) {
+    board->dropItemBox(kFieldCentre);
+    board->getItemBox(board->rewardBoxes.back());
+    const Handle<Node> notice = board->getChildren().back();
+    const Handle<Node> line = notice->getChildren().at(0);
+    float seconds = 0;
+    for (const float sample : {1.0f, 1.3f, 1.5f}) {
+        run(sample - seconds);
+        seconds = sample;
+        EXPECT_NEAR(line->getOpacity(), notice->getOpacity(), 8) << sample;
+    }
+    EXPECT_LT(line->getOpacity(), 128);
+    run(0.2f);
+    EXPECT_EQ(notice->getParent(), nullptr);
+}
+
 TEST_F(LootTest, ABoxPaysByTheStageInTenEqualPieces) {
     user().stage = 7;
     user().cubes[kCubeWarFunds].level = 5;

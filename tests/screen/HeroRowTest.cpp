@@ -99,6 +99,13 @@ TEST_F(HeroRowTest, FreeSummonsStopAtTheLimitButPaidOnesDoNot) {
     EXPECT_EQ(battle().aliveFieldUnits, soldier.maxEntry);
     EXPECT_EQ(user().orbs, 1e6);
 
+    // Charged in full, it waits for room and says so.
+    soldier.setCharge(soldier.cooltimeMax - 1);
+    run(0.3f);
+    EXPECT_EQ(soldier.cooltimeCount, soldier.cooltimeMax);
+    EXPECT_EQ(soldier.timeLabel->getString(), "0.0 sec");
+    EXPECT_FLOAT_EQ(soldier.gaugeSprite->getScaleX(), 3.9f);
+
     press(soldier.joinButton);
     EXPECT_EQ(battle().aliveFieldUnits, soldier.maxEntry + 1);
     EXPECT_EQ(user().orbs, 1e6 - soldier.unit->joinCost);
