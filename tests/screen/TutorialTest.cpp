@@ -57,5 +57,21 @@ TEST_F(Tutorial, AStepClosesTheOptionsAndHoldsTheNextBackUntilItIsTypedAndTapped
     EXPECT_EQ(user().tutorialStep, kTutorialHammer);
 }
 
+TEST_F(Tutorial, TheStepTakesTheFirstTapEvenOnTheButtonItPointsAt) {
+    user().tutorialStep = kTutorialHammer;
+    user().warFunds = 200; // Enough for the hammer, and too little for the next step.
+    enterBattle();
+    run(20);
+    ASSERT_TRUE(tutorial().isShowingStep());
+    const int level = user().unitLevel[kTapHammerRow];
+
+    press(menu().hammerObj->upgradeButton);
+    EXPECT_FALSE(tutorial().isShowingStep());
+    EXPECT_EQ(user().tutorialStep, kTutorialHammer);
+    EXPECT_EQ(user().unitLevel[kTapHammerRow], level);
+    press(menu().hammerObj->upgradeButton);
+    EXPECT_EQ(user().unitLevel[kTapHammerRow], level + 1);
+}
+
 } // namespace
 } // namespace game
