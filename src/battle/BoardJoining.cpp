@@ -6,6 +6,8 @@ namespace game {
 namespace {
 
 constexpr float kJoinDistance = 300;
+constexpr float kJoinSmokeScale = 0.5f;
+constexpr float kAirShipEntrySmokeScale = 2.0f;
 constexpr int kCastleMachineTicks = 50;
 constexpr int kDecoyTicks = 20;
 constexpr int kDecoyOpacity = 120;
@@ -41,7 +43,8 @@ void BattleBoard::addJoinUnit(int kind, bool withEffect) {
         battleScene->updateAchieveObj(kAchieveHeroesSent, 1);
     }
     if (withEffect)
-        drawEffect(Effect::Smoke, place + Vec2{0, 40}, kFlyerBand, {.scale = kind == kAirShipEntry ? 2.0f : 0.5f});
+        drawEffect(Effect::Smoke, place + Vec2{0, 40}, kFlyerBand,
+                   {.scale = kind == kAirShipEntry ? kAirShipEntrySmokeScale : kJoinSmokeScale});
 }
 
 void BattleBoard::placeOnField(const Handle<Unit>& unit) {
