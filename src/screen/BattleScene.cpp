@@ -61,7 +61,7 @@ bool BattleScene::init() {
     initUsingHammer();
     offerAwayReward();
     startTutorial();
-    announceVipGift();
+    tellStartUpNews();
     updateFundsMultiplier();
     if (userData->stage >= kRebirthStage)
         updateAlarmIcon(kCubeTab, 1);

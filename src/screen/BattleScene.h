@@ -61,6 +61,7 @@ public:
     // Pop-up windows (SceneWindows.cpp) and what the equipment window sells (SceneEquipment.cpp).
     void showSimplePop(std::string_view message, float seconds) override;
     void showConnectFailed() override;
+    void showSaveFailed() override; // SceneSaveNotices.cpp.
     void showInfoPop(int id);
     void showRebirthPopup(int crystals);
     void showItemUpgradePop(const ItemTypes& types, int levelCap);
@@ -172,6 +173,9 @@ private:
     void addBoard();
     void sendOutDragons(); // Those that are switched on, fit to fly and not yet in the air.
     void announceVipGift();
+    void tellStartUpNews(); // SceneSaveNotices.cpp, like the two below.
+    void startUpWindowClosed();
+    void tellHeldBackNews();
     void startTutorial();
     void listenToInput();
 
@@ -213,6 +217,7 @@ private:
     std::deque<int> dpsSamples; // The damage of each of the last seconds.
     int dpsTicks = 1;           // The second of the scene that is being measured.
     int pendingVipDays = 0;
+    PopupLayer* startUpWindow = nullptr; // What it tells holds back the rest of the start-up news until it closes.
 
     Menu* topMenu = nullptr;
     Node* lootLayer = nullptr;

@@ -21,8 +21,12 @@ void BattleScene::openPop(const Handle<PopupLayer>& window, int drawOrder) {
 }
 
 void BattleScene::removePop() {
-    if (currentPopup)
-        std::exchange(currentPopup, nullptr)->removePopLayer();
+    if (!currentPopup)
+        return;
+    PopupLayer* closing = std::exchange(currentPopup, nullptr);
+    closing->removePopLayer();
+    if (closing == startUpWindow)
+        startUpWindowClosed();
 }
 
 void BattleScene::showSimplePop(std::string_view message, float seconds) {

@@ -124,6 +124,12 @@ inline constexpr int kBoughtAirShips = 51044;   // %d
 inline constexpr int kBoughtBless = 51046;
 inline constexpr int kVipGift = 51047; // %d days, %d hours, %d air ships
 
+// The save file.
+inline constexpr int kSaveFailed = 51051;
+inline constexpr int kSaveKeptAside = 51052; // %s where the damaged one went
+inline constexpr int kSaveUnreadable = 51053;
+inline constexpr int kSaveCannotBeMoved = 51054;
+
 // Dragons and their dungeon.
 inline constexpr int kDragons = 52001;
 inline constexpr int kDragonRecovering = 52005;

@@ -6,6 +6,9 @@
 #include "state/UnitKinds.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -35,6 +38,14 @@ enum ReplyKind : int {
 
 inline constexpr std::string_view kTimeRequest = "time";
 
+// What the player must be told, once the battle screen opens, about the save file that the start found.
+struct SaveFileTrouble {
+    enum class Kind { None, KeptAside, CannotBeMoved, Unreadable };
+
+    Kind kind = Kind::None;
+    std::string keptAs; // Where a damaged file was moved.
+};
+
 // What the player's state tells the battle screen. One that is destroyed while registered unregisters itself.
 class ServerListener {
 public:
@@ -42,6 +53,9 @@ public:
 
     // The reply at load came after the screen was built: `awayFunds`, `awayOrbs` and `vipDaysGranted` are now known.
     virtual void awayRewardArrived() = 0;
+
+    // A save has failed, and none had since the last one that succeeded.
+    virtual void showSaveFailed() = 0;
 
 protected:
     ~ServerListener();
@@ -80,6 +94,11 @@ public:
     // The save file (UserSave.cpp). Failures are reported to the player here, so callers may ignore the result.
     bool saveGame();
     bool loadGame();
+
+    // What the battle screen has yet to tell the player about the save file (UserSave.cpp). Each is given once. A
+    // failed save is kept only while no battle screen is registered, and only until a save succeeds.
+    SaveFileTrouble takeSaveFileTrouble() { return std::exchange(saveFileTrouble, {}); }
+    bool takeUntoldSaveFailure() { return std::exchange(isSaveFailureUntold, false); }
 
     // Prices and strengths (UserFormulas.cpp).
     float cubeFactor(CubeKind cube) const; // 1, and a tenth more for each level.
@@ -154,7 +173,9 @@ private:
 
     ServerListener* battleScene = nullptr;
     bool saveProtected = false; // The file could be neither read nor moved aside, so it must not be written over.
-    std::string lastSaveError;
+    std::optional<std::string> lastSaveError; // Nothing while the last save succeeded.
+    bool isSaveFailureUntold = false;
+    SaveFileTrouble saveFileTrouble;
     mutable std::array<Spending, kRowCount> spending{};
 };
 

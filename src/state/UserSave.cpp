@@ -17,11 +17,22 @@ bool UserData::saveGame() {
     const std::optional<std::string> bytes = SaveCipher(gameConfig().saveKeyText).encodebinary(encodeRecord(*this));
     const FileOutcome outcome = bytes ? files().replace(path, *bytes) : FileOutcome{false, "the cipher failed"};
 
-    // The game saves every few seconds, so trouble that lasts is told only once.
-    if (!outcome.ok && outcome.error != lastSaveError)
+    // The game saves every few seconds, so trouble that lasts is told only once: in the log while its reason stays the
+    // same, and to the player until a save succeeds again.
+    if (outcome.ok) {
+        lastSaveError.reset();
+        isSaveFailureUntold = false;
+        return true;
+    }
+    if (outcome.error != lastSaveError)
         logger().error(fmt::format("cannot save {}: {}", path, outcome.error));
+    const bool wasSaving = !lastSaveError;
     lastSaveError = outcome.error;
-    return outcome.ok;
+    if (wasSaving && battleScene)
+        battleScene->showSaveFailed();
+    else if (wasSaving)
+        isSaveFailureUntold = true;
+    return false;
 }
 
 bool UserData::loadGame() {
@@ -30,8 +41,10 @@ bool UserData::loadGame() {
     const bool wasRead = file.status == FileContent::Status::Read;
 
     saveProtected = file.status == FileContent::Status::Unreadable;
-    if (saveProtected)
+    if (saveProtected) {
         logger().error(fmt::format("cannot read {}: {}; this game will not be saved", path, file.error));
+        saveFileTrouble = {.kind = SaveFileTrouble::Kind::Unreadable};
+    }
 
     if (wasRead) {
         const std::optional<SaveRecord> record = decodeSaveFile(file.bytes, gameConfig().saveKeyText);
@@ -50,6 +63,8 @@ bool UserData::loadGame() {
 void UserData::setDamagedSaveAside(const std::string& path) {
     const std::optional<std::string> keptAs = files().moveAside(path);
     saveProtected = !keptAs;
+    saveFileTrouble = keptAs ? SaveFileTrouble{.kind = SaveFileTrouble::Kind::KeptAside, .keptAs = *keptAs}
+                             : SaveFileTrouble{.kind = SaveFileTrouble::Kind::CannotBeMoved};
     const std::string outcome = keptAs ? fmt::format("it is kept as {} and a new game begins", *keptAs)
                                        : "it cannot be moved aside, so this game will not be saved";
     logger().error(fmt::format("{} is damaged or was saved with another key; {}", path, outcome));

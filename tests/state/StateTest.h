@@ -10,9 +10,11 @@ namespace game {
 struct ListeningScreen final : ServerListener {
     void showConnectFailed() override { ++failures; }
     void awayRewardArrived() override { ++arrivals; }
+    void showSaveFailed() override { ++failedSaves; }
 
     int failures = 0;
     int arrivals = 0;
+    int failedSaves = 0;
 };
 
 class StateTest : public support::GameTest {
