@@ -14,14 +14,15 @@ protected:
 
     static std::string savePath() { return FileOperation::getFilePath(); }
 
-    // As if the game started again on this save file, or with a folder in its place.
+    // As if the game started again on the same machine with this save file, or with a folder in its place.
     void restartWith(std::optional<std::string_view> file) {
         std::filesystem::remove_all(savePath());
         if (file)
             ASSERT_TRUE(files().replace(savePath(), *file).ok);
         else
             std::filesystem::create_directory(savePath());
-        restartGame();
+        const Host same = host();
+        restartGame(same);
     }
 
     // A folder where a save writes its bytes first makes every save fail, until it goes.
@@ -60,7 +61,7 @@ TEST_F(StartUpNews, TheFirstBattleScreenOfTheRunExplainsTheSaveFileAboveTheTutor
         std::string wanted;
     };
     const Case cases[] = {
-        {"damaged", "saveData.sav.damaged-1"},
+        {"damaged", "\n" + savePath() + ".damaged-1"},
         {std::nullopt, localText(text::kSaveUnreadable)},
     };
     for (const Case& each : cases) {
@@ -77,6 +78,18 @@ TEST_F(StartUpNews, TheFirstBattleScreenOfTheRunExplainsTheSaveFileAboveTheTutor
         enterBattleAgain();
         EXPECT_EQ(battle().currentPopup, nullptr);
     }
+}
+
+TEST_F(StartUpNews, APathTooLongForTheWindowGivesWayToTheFileName) {
+    const std::string deepFolder = (dataFolder.path() / std::string(60, 'd')).string();
+    platform::HeadlessMachine deep(BRAMBLEMOOR_ASSET_DIR, deepFolder);
+    restartGame(deep.host(network));
+    restartWith("damaged");
+    enterBattle();
+    run(kSlideTime);
+    EXPECT_THAT(popupText(), testing::HasSubstr("\nsaveData.sav.damaged-1"));
+    EXPECT_THAT(popupText(), testing::Not(testing::HasSubstr(deepFolder)));
+    restartGame(); // The engine must not outlive the machine.
 }
 
 TEST_F(StartUpNews, WhatTheWindowHeldBackFollowsHoweverItCloses) {
