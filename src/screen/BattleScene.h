@@ -217,7 +217,7 @@ private:
     std::deque<int> dpsSamples; // The damage of each of the last seconds.
     int dpsTicks = 1;           // The second of the scene that is being measured.
     int pendingVipDays = 0;
-    PopupLayer* startUpWindow = nullptr; // What it tells holds back the rest of the start-up news until it closes.
+    PopupLayer* startUpWindow = nullptr; // The window about the save file. The rest of the start-up news waits for it.
 
     Menu* topMenu = nullptr;
     Node* lootLayer = nullptr;

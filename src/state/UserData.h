@@ -54,7 +54,7 @@ public:
     // The reply at load came after the screen was built: `awayFunds`, `awayOrbs` and `vipDaysGranted` are now known.
     virtual void awayRewardArrived() = 0;
 
-    // A save has failed, and none had since the last one that succeeded.
+    // A save has failed, where the one before it succeeded or there was none. Later failures wait for a success.
     virtual void showSaveFailed() = 0;
 
 protected:
