@@ -15,7 +15,7 @@ public:
 
     std::optional<std::string> readAsset(std::string_view name) override { return real.readAsset(name); }
     const std::string& dataFolder() const override { return real.dataFolder(); }
-    FileContent read(const std::string& path) override { return real.read(path); }
+    FileContent read(const std::string& path, std::size_t largest) override { return real.read(path, largest); }
     FileOutcome replace(const std::string& path, std::string_view bytes) override {
         ++replaced;
         return isFull ? FileOutcome{false, "No space left on device"} : real.replace(path, bytes);
