@@ -2,7 +2,7 @@
 
 #include "engine/core/Saturate.h"
 #include "state/SaveCipher.h"
-#include "state/Tables.h"
+#include "state/SaveRanges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,16 +13,11 @@ namespace game {
 namespace {
 
 constexpr std::size_t kWordSize = 4;
-constexpr std::size_t kUsedWords = 371;
 constexpr std::size_t kReservedWords = 100;
 constexpr int kTrailer = 2016;
 
 // A currency takes two words: its billions and the rest.
 constexpr double kBillion = 1e9;
-
-// Years of play at full speed stay far below these; a record above them would only stall the game or overflow.
-constexpr int kHighestLevel = 10'000'000;
-constexpr int kHighestStage = 100'000'000;
 
 // The layout of the file, stated once for writing and reading alike.
 template <class Record, class Stream>
@@ -63,15 +58,21 @@ struct Writer {
     }
 };
 
+// Checks each word against what the game can write there. The cipher has no check value, so a wrong key shows up here
+// too.
 struct Reader {
     std::string_view bytes;
+    std::size_t index = 0;
+    bool inRange = true;
 
     int next() {
-        std::uint32_t word = 0;
+        std::uint32_t bits = 0;
         for (std::size_t i = 0; i < kWordSize; ++i)
-            word |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+            bits |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
         bytes.remove_prefix(kWordSize);
-        return static_cast<int>(word);
+        const auto word = static_cast<int>(bits);
+        inRange = inRange && savedWordRanges().at(index++).holds(word);
+        return word;
     }
 
     void field(int& word) { word = next(); }
@@ -81,20 +82,6 @@ struct Reader {
         amount += next();
     }
 };
-
-constexpr auto between(int least, int most) {
-    return [=](int value) { return value >= least && value <= most; };
-}
-
-// Looks only at what the game indexes or loops with. The cipher has no check value, so a wrong key shows up here too.
-bool isPlausible(const SaveRecord& record) {
-    using std::ranges::all_of;
-    constexpr auto isLevel = between(0, kHighestLevel);
-    return between(1, kHighestStage)(record.stage) && between(1, kBossWave)(record.wave) && record.hearts >= 0 &&
-           all_of(record.unitLevel, between(kLockedLevel, kHighestLevel)) &&
-           all_of(record.itemLevel, [=](const auto& items) { return all_of(items, isLevel); }) &&
-           all_of(record.achieve, isLevel, &AchieveSlot::level) && all_of(record.cubes, isLevel, &CubeSlot::level);
-}
 
 } // namespace
 
@@ -107,13 +94,13 @@ std::string encodeRecord(const SaveRecord& record) {
 }
 
 std::optional<SaveRecord> decodeRecord(std::string_view bytes) {
-    if (bytes.size() < kUsedWords * kWordSize)
+    if (bytes.size() < kCheckedWords * kWordSize)
         return std::nullopt;
 
     SaveRecord record;
     Reader reader{bytes};
     transfer(record, reader);
-    if (!isPlausible(record))
+    if (!reader.inRange)
         return std::nullopt;
 
     record.blessTime = std::min(record.blessTime, kMaxBlessTime);

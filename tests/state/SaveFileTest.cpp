@@ -70,12 +70,40 @@ TEST(SaveCipher, PadsToBlocksAndUsesEightCharactersOfItsKey) {
     EXPECT_EQ(cipher.decodebinary("fifteen letters"), std::nullopt);
 }
 
-TEST_F(SaveFile, EveryWordHasItsPlaceAndOpensslAgreesBothWays) {
-    // Each word holds its own index, but for the one flag and the trailer.
+// Each word holds a value of its own where the game allows one.
+Words distinctPlayableWords() {
     Words words{};
     std::iota(words.begin(), words.begin() + 371, 0);
+    words[4] = -4;
+    words[5] = 4;
+    for (int row = 0; row < 30; ++row) {
+        words[15 + 5 * row] = row < 11 ? row % 3 - 1 : -1;
+        if (row < 25)
+            continue;
+        if (row != 26)
+            words[14 + 5 * row] = -1;
+        for (int slot = 0; slot < 3; ++slot)
+            words[16 + 5 * row + slot] = 0;
+    }
+    std::fill(&words[173], &words[214], 0);
+    for (int type = 0; type < 50; ++type) {
+        const int value = 214 + 2 * type;
+        words[value] = type < 25 ? std::min(value, UserData::getAchieveGoalByLevel(type, 9)) : 0;
+        words[value + 1] = type < 25 ? type % 11 : 0;
+    }
+    words[315] = 6;
+    for (int cube = 0; cube < 10; ++cube) {
+        words[318 + 2 * cube] = cube < 8 ? cube + 2 : 0;
+        words[319 + 2 * cube] = cube < 8 ? cube % 2 : 0;
+    }
     words[339] = 1;
+    std::fill(&words[349], &words[370], 0);
     words[471] = 2016;
+    return words;
+}
+
+TEST_F(SaveFile, EveryWordHasItsPlaceAndOpensslAgreesBothWays) {
+    const Words words = distinctPlayableWords();
     startWith(openssl("-e", bytesOf(words)));
 
     const UserData& u = user();
@@ -83,15 +111,21 @@ TEST_F(SaveFile, EveryWordHasItsPlaceAndOpensslAgreesBothWays) {
     EXPECT_EQ(u.orbs, 2'000'000'003);
     EXPECT_THAT((std::vector{u.lastServerTime, u.hearts, u.blessTime, u.airPlaneCount, u.hammerTime, u.stage, u.wave,
                              u.ticketExpireDate, u.vipDays, u.maxDPS}),
-                ElementsAre(4, 5, 6, 7, 8, 9, 10, 11, 12, 13));
-    EXPECT_THAT((std::vector{u.unitLevel[29], u.magicLevel[29], u.chargeCount[0], u.chargeCount[49]}),
-                ElementsAre(159, 160, 164, 213));
-    EXPECT_THAT(u.itemLevel[1], ElementsAre(21, 22, 23));
-    EXPECT_EQ(u.achieve[49], (AchieveSlot{.value = 312, .level = 313}));
+                ElementsAre(-4, 4, 6, 7, 8, 9, 10, 11, 12, 13));
+    for (int row = 0; row < 30; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(u.unitLevel[row], words[14 + 5 * row]);
+        EXPECT_EQ(u.magicLevel[row], words[15 + 5 * row]);
+        EXPECT_THAT(u.itemLevel[row], ElementsAre(words[16 + 5 * row], words[17 + 5 * row], words[18 + 5 * row]));
+    }
+    EXPECT_THAT((std::vector{u.chargeCount[0], u.chargeCount[8], u.chargeCount[49]}), ElementsAre(164, 172, 0));
+    for (int type = 0; type < 50; ++type)
+        EXPECT_EQ(u.achieve[type], (AchieveSlot{.value = words[214 + 2 * type], .level = words[215 + 2 * type]}));
     EXPECT_THAT((std::vector{u.dps, u.tutorialStep, u.bestStage, u.crystal, u.rebirthCount, u.dungeonClearCount}),
-                ElementsAre(314, 315, 316, 317, 338, 370));
-    EXPECT_EQ(u.cubes[9], (CubeSlot{.level = 336, .upgraded = 337}));
-    EXPECT_EQ(u.dragons[9], (DragonSlot{.level = 367, .hp = 368, .repairTimer = 369}));
+                ElementsAre(314, 6, 316, 317, 338, 370));
+    EXPECT_EQ(u.cubes[7], (CubeSlot{.level = 9, .upgraded = 1}));
+    EXPECT_TRUE(u.removeAds);
+    EXPECT_EQ(u.dragons[2], (DragonSlot{.level = 346, .hp = 347, .repairTimer = 348}));
 
     std::filesystem::remove(savePath());
     ASSERT_TRUE(user().saveGame());
@@ -106,7 +140,7 @@ TEST_F(SaveFile, ANewPlayerGetsAFileAndAsksTheTime) {
 }
 
 TEST_F(SaveFile, LoadingTidiesAFewValuesAndIgnoresTheTail) {
-    const std::string file = enciphered(newGameWith({{6, 75}, {9, 2500}, {316, 100}, {339, 2}, {12, -3}, {371, -1}}));
+    const std::string file = enciphered(newGameWith({{6, 75}, {9, 2500}, {316, 100}, {339, 2}, {371, -1}}));
     startWith(file.substr(0, 1488));
     EXPECT_EQ(user().blessTime, 60);
     EXPECT_EQ(user().bestStage, 2500);
@@ -130,14 +164,34 @@ TEST_F(SaveFile, EachDamagedFileIsKeptAsideAndANewGameBegins) {
         enciphered(good).substr(0, 1000),
         enciphered(good).substr(0, 1487),
         enciphered(good, "another key"),
-        enciphered(newGameWith({{10, 0}})),        // wave
-        enciphered(newGameWith({{10, 11}})),       // wave
-        enciphered(newGameWith({{9, 0}})),         // stage
-        enciphered(newGameWith({{5, -1}})),        // hearts
-        enciphered(newGameWith({{215, -1}})),      // an achievement's level
-        enciphered(newGameWith({{144, INT_MAX}})), // the hammer's level
-        enciphered(newGameWith({{16, -1}})),       // an equipment level
-        enciphered(newGameWith({{318, -1}})),      // a cube's level
+        enciphered(newGameWith({{10, 0}})),            // wave
+        enciphered(newGameWith({{10, 11}})),           // wave
+        enciphered(newGameWith({{9, 0}})),             // stage
+        enciphered(newGameWith({{5, -1}})),            // hearts
+        enciphered(newGameWith({{215, -1}})),          // an achievement's level
+        enciphered(newGameWith({{144, 0}})),           // the hammer's level
+        enciphered(newGameWith({{16, -1}})),           // an equipment level
+        enciphered(newGameWith({{318, -1}})),          // a cube's level
+        enciphered(newGameWith({{318, 11}})),          // a cube's level
+        enciphered(newGameWith({{5, 5}})),             // hearts
+        enciphered(newGameWith({{215, 11}})),          // an achievement's level
+        enciphered(newGameWith({{214, 500001}})),      // taps past the last goal
+        enciphered(newGameWith({{0, -142'857}})),      // war funds
+        enciphered(newGameWith({{1, 1'000'000'000}})), // war funds below a billion
+        enciphered(newGameWith({{3, -1}})),            // orbs
+        enciphered(newGameWith({{317, -1}})),          // crystals
+        enciphered(newGameWith({{7, -1}})),            // air ships
+        enciphered(newGameWith({{8, -1}})),            // hammer time
+        enciphered(newGameWith({{370, -1}})),          // dungeons cleared
+        enciphered(newGameWith({{12, -3}})),           // VIP days
+        enciphered(newGameWith({{14, 0}})),            // the first hero, whom nobody dismisses
+        enciphered(newGameWith({{139, 1}})),           // the air ship's row, which no hero uses
+        enciphered(newGameWith({{70, 0}})),            // a magic that the game does not have
+        enciphered(newGameWith({{176, 5}})),           // a charge of no row
+        enciphered(newGameWith({{264, 1}})),           // an achievement that the game does not have
+        enciphered(newGameWith({{337, 1}})),           // the tenth cube
+        enciphered(newGameWith({{349, 1}})),           // the fourth dragon
+        enciphered(newGameWith({{342, -1}})),          // a dragon's repair
     };
     for (const std::string& file : damaged) {
         SCOPED_TRACE(&file - damaged);

@@ -1,0 +1,200 @@
+#include "state/SaveRanges.h"
+#include "StateTest.h"
+#include "state/SaveCipher.h"
+
+#include <climits>
+#include <cstring>
+
+namespace game {
+namespace {
+
+using Words = std::array<std::int32_t, 472>;
+
+Words wordsOf(const SaveRecord& record) {
+    Words words{};
+    const std::string bytes = encodeRecord(record);
+    EXPECT_EQ(bytes.size(), sizeof words);
+    std::memcpy(words.data(), bytes.data(), sizeof words);
+    return words;
+}
+
+std::optional<SaveRecord> decodeWords(const Words& words) {
+    return decodeRecord({reinterpret_cast<const char*>(words.data()), sizeof words});
+}
+
+bool isInEveryRange(const SaveRecord& record) {
+    const Words words = wordsOf(record);
+    for (std::size_t word = 0; word < kCheckedWords; ++word) {
+        if (!savedWordRanges()[word].holds(words[word]))
+            return false;
+    }
+    return true;
+}
+
+// What the game saves, it loads as it was, but for the two values that loading tidies.
+void expectLoadsAgain(const SaveRecord& record) {
+    SaveRecord tidied = record;
+    tidied.blessTime = std::min(record.blessTime, kMaxBlessTime);
+    tidied.bestStage = std::max(record.bestStage, record.stage);
+    const std::optional<SaveRecord> loaded = decodeWords(wordsOf(record));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(*loaded, tidied);
+}
+
+// A player some weeks in: most kinds of value are neither zero nor at an edge.
+SaveRecord typicalPlayer() {
+    SaveRecord record;
+    record.warFunds = 12'345'678'901;
+    record.orbs = 987'654;
+    record.crystal = 340;
+    record.airPlaneCount = 3;
+    record.hearts = 2;
+    record.hammerTime = 600;
+    record.stage = 245;
+    record.wave = 7;
+    record.bestStage = 1210;
+    record.dps = 15'000;
+    record.maxDPS = 21'000;
+    record.tutorialStep = 10;
+    record.rebirthCount = 2;
+    record.dungeonClearCount = 4;
+    record.lastServerTime = 94'000'000;
+    record.ticketExpireDate = 97'000'000;
+    record.vipDays = 2;
+    for (int row = 0; row < 12; ++row)
+        record.unitLevel[row] = row < 10 ? 400 - 30 * row : 0;
+    record.unitLevel[kTapHammerRow] = 420;
+    std::ranges::copy(std::array{1, 1, 0, 1, 0}, record.magicLevel.begin());
+    for (int row = 0; row < 10; ++row)
+        record.itemLevel[row] = {row * 7, row * 5, row * 11};
+    record.chargeCount = {0, 1200, 3000, 10, 4, 10, 2999, 0, 0};
+    for (int type = 0; type < kAchievementCount; ++type)
+        record.achieve[type] = {.value = UserData::getAchieveGoalByLevel(type, type % 4) / 2, .level = type % 4};
+    record.cubes = {{{3, 1}, {2, 0}, {5, 1}, {0, 0}, {1, 0}, {4, 1}, {2, 1}, {1, 0}}};
+    record.dragons[0] = {.level = 2, .hp = 340'000, .repairTimer = 0};
+    record.dragons[1] = {.level = 1, .hp = 0, .repairTimer = 51'000};
+    return record;
+}
+
+TEST(SaveRanges, NameEveryCheckedWordOnceAndHoldANewGame) {
+    const Words fresh = wordsOf({});
+    for (std::size_t word = 0; word < kCheckedWords; ++word) {
+        SCOPED_TRACE(word);
+        const WordRange range = savedWordRanges()[word];
+        EXPECT_LE(range.least, range.most);
+        EXPECT_TRUE(range.holds(fresh[word]));
+    }
+    expectLoadsAgain({});
+    expectLoadsAgain(typicalPlayer());
+}
+
+TEST(SaveRanges, EveryWordAtEitherEndOfItsRangeLoadsAgain) {
+    for (std::size_t word = 0; word < kCheckedWords; ++word) {
+        const WordRange range = savedWordRanges()[word];
+        for (const int edge : {range.least, range.most}) {
+            SCOPED_TRACE(testing::Message() << "word " << word << " = " << edge);
+            Words words = wordsOf(typicalPlayer());
+            words[word] = edge;
+            const std::optional<SaveRecord> loaded = decodeWords(words);
+            ASSERT_TRUE(loaded);
+            expectLoadsAgain(*loaded);
+        }
+    }
+}
+
+TEST(SaveRanges, WhatOnlyLongPlayReachesLoadsAgain) {
+    constexpr int kMost = INT_MAX;
+    SaveRecord record;
+    record.warFunds = 2'147'483'646'999'999'744; // The largest amount below the top that a double holds exactly.
+    record.orbs = kMost * 1e9;
+    record.crystal = record.airPlaneCount = record.hammerTime = kMost;
+    record.stage = record.bestStage = record.dps = record.maxDPS = kMost;
+    record.rebirthCount = record.dungeonClearCount = record.vipDays = kMost;
+    record.hearts = kMaxHearts;
+    record.blessTime = kMaxBlessTime;
+    record.wave = kBossWave;
+    record.lastServerTime = INT_MIN;
+    record.ticketExpireDate = kMost;
+    for (int row = 0; row < kHeroCount; ++row) {
+        record.unitLevel[row] = kMost;
+        record.itemLevel[row] = {kMost, kMost, kMost};
+    }
+    record.unitLevel[kTapHammerRow] = kMost;
+    std::fill_n(record.magicLevel.begin(), 11, 1);
+    std::fill_n(record.chargeCount.begin(), 9, kMost);
+    for (int type = 0; type < kAchievementCount; ++type)
+        record.achieve[type] = {.value = UserData::getAchieveGoalByLevel(type, kAchievementLevels - 1),
+                                .level = kAchievementLevels};
+    std::fill_n(record.cubes.begin(), kCubeCount, CubeSlot{.level = kMaxCubeLevel, .upgraded = 1});
+    std::fill_n(record.dragons.begin(), kDragonCount, DragonSlot{.level = kMost, .hp = kMost, .repairTimer = kMost});
+    expectLoadsAgain(record);
+
+    // Currencies beyond the largest word stop there, and load.
+    record.warFunds = record.orbs = 1e30;
+    const std::optional<SaveRecord> loaded = decodeWords(wordsOf(record));
+    ASSERT_TRUE(loaded);
+    EXPECT_GE(loaded->warFunds, kMost * 1e9);
+    expectLoadsAgain(*loaded);
+}
+
+TEST(SaveRanges, AWordJustOutsideItsRangeIsDamaged) {
+    std::vector<std::size_t> takingAnyWord;
+    for (std::size_t word = 0; word < kCheckedWords; ++word) {
+        const WordRange range = savedWordRanges()[word];
+        if (range == WordRange{})
+            takingAnyWord.push_back(word);
+        for (const std::int64_t value : {std::int64_t{range.least} - 1, std::int64_t{range.most} + 1}) {
+            if (value < INT_MIN || value > INT_MAX)
+                continue;
+            SCOPED_TRACE(testing::Message() << "word " << word << " = " << value);
+            Words words = wordsOf(typicalPlayer());
+            words[word] = static_cast<int>(value);
+            EXPECT_FALSE(decodeWords(words));
+        }
+    }
+    // The server's times and the unused flag.
+    EXPECT_THAT(takingAnyWord, testing::ElementsAre(4, 11, 339));
+}
+
+// The cipher has no check value, so this is all that stands between a damaged file and a game played on its garbage.
+TEST(SaveRanges, AFlippedBitIsRefusedOrLoadsAsARecordThatTheGameCouldHave) {
+    constexpr std::string_view kKey = "flipped";
+    const SaveRecord typical = typicalPlayer();
+    const std::string plain = encodeRecord(typical);
+    const std::string file = SaveCipher(kKey).encodebinary(plain).value();
+    // A flip in the file garbles its block of four words. Those after the checked words hold nothing.
+    const std::size_t firstIdleBit = 8 * SaveCipher::kBlockSize * (kCheckedWords * 4 / SaveCipher::kBlockSize + 1);
+
+    const auto flip = [](std::string bytes, std::size_t bit) {
+        bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
+        return bytes;
+    };
+    const auto expectPlayable = [](const SaveRecord& record, std::size_t bit) {
+        EXPECT_TRUE(isInEveryRange(record)) << "bit " << bit;
+        EXPECT_GE(record.warFunds, 0) << "bit " << bit;
+        EXPECT_GE(record.orbs, 0) << "bit " << bit;
+    };
+
+    int plainLoads = 0;
+    for (std::size_t bit = 0; bit < 8 * kCheckedWords * 4; ++bit) {
+        if (const std::optional<SaveRecord> record = decodeRecord(flip(plain, bit))) {
+            ++plainLoads;
+            expectPlayable(*record, bit);
+        }
+    }
+    int fileLoads = 0;
+    for (std::size_t bit = 0; bit < 8 * file.size(); ++bit) {
+        const std::optional<SaveRecord> record = decodeSaveFile(flip(file, bit), kKey);
+        if (bit >= firstIdleBit) {
+            EXPECT_EQ(record, typical) << "bit " << bit;
+        } else if (record) {
+            ++fileLoads;
+            expectPlayable(*record, bit);
+        }
+    }
+    RecordProperty("plainFlipsThatLoad", plainLoads);
+    RecordProperty("fileFlipsThatLoad", fileLoads);
+}
+
+} // namespace
+} // namespace game
