@@ -40,7 +40,8 @@ int itemOpacity(int level) {
 }
 
 std::string itemBonusText(int slot, int level) {
-    return fmt::format("{} +{}", slot == kWeaponSlot ? "Att" : "HP", slot == kBodySlot ? 2 * level : level);
+    return fmt::format("{} +{}", slot == kWeaponSlot ? "Att" : "HP",
+                       slot == kBodySlot ? 2 * std::int64_t{level} : level);
 }
 
 } // namespace game

@@ -72,7 +72,7 @@ void PopupLayer::addItemButton(Menu& menu, int tag, Vec2 at, const MenuCallback&
 }
 
 bool PopupLayer::canRise(int level) const {
-    return level + DataManager::getInstance()->upgradeStep <= popValue;
+    return std::int64_t{level} + DataManager::getInstance()->upgradeStep <= popValue;
 }
 
 void PopupLayer::upgradeInvenProcess(const ItemLevels& levels) {

@@ -59,10 +59,11 @@ void BattleScene::announceVipGift() {
     const int days = std::exchange(userData->vipDaysGranted, 0);
     if (days < 1)
         return;
-    openPop(PopupLayer::showPopLayer(
-                localText(text::kVipGift, days, kVipHammerHoursPerDay * days, kVipAirPlanesPerDay * days),
-                localText(text::kOk), handler(this, &BattleScene::pop_cancelCallback), true),
-            order::kWindow);
+    openPop(
+        PopupLayer::showPopLayer(localText(text::kVipGift, days, saturate(std::int64_t{kVipHammerHoursPerDay} * days),
+                                           saturate(std::int64_t{kVipAirPlanesPerDay} * days)),
+                                 localText(text::kOk), handler(this, &BattleScene::pop_cancelCallback), true),
+        order::kWindow);
 }
 
 void BattleScene::askToGoToTitle() {
