@@ -16,6 +16,17 @@ TEST_F(LongPlayTest, AGiftOfManyVipDaysTellsAtMostTheLargestCount) {
     EXPECT_TRUE(shows(localText(text::kVipGift, kDays, 6 * kDays, INT_MAX)));
 }
 
+TEST_F(LongPlayTest, AHammerThatClimbsPastTenMillionLevelsIsSavedAndLoadsAgain) {
+    user().unitLevel[kTapHammerRow] = 10'000'000;
+    user().warFunds = 1e15;
+    enterBattle();
+    press(menu().hammerObj->upgradeButton);
+    ASSERT_EQ(user().unitLevel[kTapHammerRow], 10'000'001);
+
+    ASSERT_TRUE(user().saveGame());
+    EXPECT_EQ(savedRecord().unitLevel[kTapHammerRow], 10'000'001);
+}
+
 // Equipment outlives a rebirth, so it may stand far above its hero.
 TEST_F(LongPlayTest, EquipmentAtTheTopOfItsRangeShowsItsWholeBonusAndIsNotOffered) {
     user().itemLevel[heroRow(kSoldier)] = {INT_MAX, INT_MAX, 0};
