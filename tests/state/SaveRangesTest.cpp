@@ -2,6 +2,7 @@
 #include "StateTest.h"
 #include "state/SaveCipher.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -104,6 +105,8 @@ TEST(SaveRanges, EveryWordAtEitherEndOfItsRangeLoadsAgain) {
 
 TEST(SaveRanges, WhatOnlyLongPlayReachesLoadsAgain) {
     constexpr int kMost = INT_MAX;
+    constexpr int kMagics = 11;
+    constexpr int kChargesRunWhileAway = 9;
     SaveRecord record;
     record.warFunds = 2'147'483'646'999'999'744; // The largest amount below the top that a double holds exactly.
     record.orbs = kMost * 1e9;
@@ -120,8 +123,8 @@ TEST(SaveRanges, WhatOnlyLongPlayReachesLoadsAgain) {
         record.itemLevel[row] = {kMost, kMost, kMost};
     }
     record.unitLevel[kTapHammerRow] = kMost;
-    std::fill_n(record.magicLevel.begin(), 11, 1);
-    std::fill_n(record.chargeCount.begin(), 9, kMost);
+    std::fill_n(record.magicLevel.begin(), kMagics, 1);
+    std::fill_n(record.chargeCount.begin(), kChargesRunWhileAway, kMost);
     for (int type = 0; type < kAchievementCount; ++type)
         record.achieve[type] = {.value = UserData::getAchieveGoalByLevel(type, kAchievementLevels - 1),
                                 .level = kAchievementLevels};
