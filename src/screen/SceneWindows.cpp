@@ -1,5 +1,6 @@
 #include "screen/BattleScene.h"
 #include "screen/DrawOrder.h"
+#include "screen/panels/TutorialLayer.h"
 #include "state/Sounds.h"
 #include "state/TextIds.h"
 
@@ -66,11 +67,13 @@ void BattleScene::announceVipGift() {
         order::kWindow);
 }
 
+// A tutorial step covers the question's place and takes every tap there, so during one it opens above the step.
 void BattleScene::askToGoToTitle() {
+    const bool isTutorialShown = tutorialLayer && tutorialLayer->isShowingStep();
     openPop(PopupLayer::showPopLayer(localText(text::kAskGoToTitle), localText(text::kCancel), localText(text::kOk),
                                      handler(this, &BattleScene::pop_cancelCallback),
                                      handler(this, &BattleScene::pop_goToTitleCallback), true, true),
-            order::kTitleQuestion);
+            isTutorialShown ? order::kTopWindow : order::kTitleQuestion);
 }
 
 void BattleScene::pop_cancelCallback() {

@@ -15,6 +15,7 @@ namespace game {
 class ScreenTest : public support::GameTest {
 protected:
     static constexpr float kSlideTime = 0.6f; // Long enough for any window or button to slide in or out.
+    static constexpr float kFadeTime = 1.1f;  // And for the longest fade from one scene to the next.
 
     ScreenTest() {
         sceneFactories() = {.title = [] { return make<Scene>("title"); },

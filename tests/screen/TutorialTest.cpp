@@ -73,5 +73,25 @@ TEST_F(Tutorial, TheStepTakesTheFirstTapEvenOnTheButtonItPointsAt) {
     EXPECT_EQ(user().unitLevel[kTapHammerRow], level + 1);
 }
 
+TEST_F(Tutorial, TheQuestionOfTheBackKeyCanBeAnsweredDuringAStep) {
+    user().tutorialStep = kTutorialHammer;
+    enterBattle();
+    run(20);
+    ASSERT_TRUE(tutorial().isShowingStep());
+
+    pressBack();
+    run(kSlideTime);
+    ASSERT_NE(battle().currentPopup, nullptr);
+    pressInPopup(text::kCancel);
+    EXPECT_EQ(battle().currentPopup, nullptr);
+    EXPECT_TRUE(tutorial().isShowingStep()) << "the answer was the question's, not the step's";
+
+    pressBack();
+    run(kSlideTime);
+    pressInPopup(text::kOk);
+    run(kFadeTime);
+    EXPECT_EQ(scene().name, "title");
+}
+
 } // namespace
 } // namespace game

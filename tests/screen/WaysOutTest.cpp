@@ -6,8 +6,6 @@ namespace {
 
 class WaysOutTest : public ScreenTest {
 protected:
-    static constexpr float kFadeTime = 1.1f;
-
     void enterBattleWithDungeonDueIn(int seconds) {
         user().serverTimeReceived = true;
         user().dungeonCountdown = seconds;
