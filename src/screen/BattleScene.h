@@ -27,7 +27,7 @@ inline constexpr float kNoticeSeconds = 1.0f;
 
 // The battle screen: the board, the HUD over it, the bottom menu, the panels and the pop-up windows. A new one is built
 // on every entry, also into and out of the dragon dungeon.
-class BattleScene : public Layer, public BattleScreen, public PopupOwner, public ServerListener {
+class BattleScene : public Layer, public BattleScreen, public PopupOwner, public StateListener {
 public:
     // Assembly (BattleScene.cpp).
     static Handle<Scene> createScene();

@@ -12,7 +12,7 @@ std::unique_ptr<UserData> instance;
 
 } // namespace
 
-ServerListener::~ServerListener() {
+StateListener::~StateListener() {
     if (instance && instance->getBattleScene() == this)
         instance->setBattleScene(nullptr);
 }

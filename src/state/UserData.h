@@ -47,7 +47,7 @@ struct SaveFileTrouble {
 };
 
 // What the player's state tells the battle screen. One that is destroyed while registered unregisters itself.
-class ServerListener {
+class StateListener {
 public:
     virtual void showConnectFailed() = 0;
 
@@ -58,7 +58,7 @@ public:
     virtual void showSaveFailed() = 0;
 
 protected:
-    ~ServerListener();
+    ~StateListener();
 };
 
 // The player's progress: the saved record, what lasts only for this run, and the formulas that work on both.
@@ -71,8 +71,8 @@ public:
 
     void resetData();
 
-    ServerListener* getBattleScene() const { return battleScene; }
-    void setBattleScene(ServerListener* scene) { battleScene = scene; }
+    StateListener* getBattleScene() const { return battleScene; }
+    void setBattleScene(StateListener* scene) { battleScene = scene; }
 
     // Currencies and stock (UserData.cpp). A negative amount pays; callers check the price first.
     double getWarFunds() const { return warFunds; }
@@ -171,7 +171,7 @@ private:
     void grantVipDays(std::int64_t now);
     void accrueAwayReward(float hours);
 
-    ServerListener* battleScene = nullptr;
+    StateListener* battleScene = nullptr;
     bool saveProtected = false; // The file could be neither read nor moved aside, so it must not be written over.
     std::optional<std::string> lastSaveError; // Nothing while the last save succeeded.
     bool isSaveFailureUntold = false;

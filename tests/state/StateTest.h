@@ -7,7 +7,7 @@
 
 namespace game {
 
-struct ListeningScreen final : ServerListener {
+struct ListeningScreen final : StateListener {
     void showConnectFailed() override { ++failures; }
     void awayRewardArrived() override { ++arrivals; }
     void showSaveFailed() override { ++failedSaves; }
