@@ -60,16 +60,10 @@ Verdict spriteShows(std::string_view frame, Words& words) {
     return {false, "no sprite there shows that picture"};
 }
 
-// Lines have air above and below their letters, so they may stand a little proud of their box.
 Verdict textsFit() {
-    constexpr float kAirShare = 0.45f;
     for (const Label* label : shownNodes<Label>()) {
-        const TextLayout& layout = label->getLayout();
-        const bool lacksGlyph = std::ranges::count(layout.glyphs, 0U, &PlacedGlyph::id) > 0;
-        const bool overflows =
-            layout.textBounds.size.height > layout.boxSize.height + label->getFontSize() * kAirShare ||
-            layout.textBounds.size.width > layout.boxSize.width + 1;
-        if (lacksGlyph || overflows)
+        const bool lacksGlyph = label->lacksGlyph();
+        if (lacksGlyph || label->overflowsBox())
             return {false, fmt::format("\"{}\" {}", label->getString(), lacksGlyph ? "lacks a glyph" : "overflows")};
     }
     return {true, "every text fits"};

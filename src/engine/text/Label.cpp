@@ -3,6 +3,8 @@
 #include "engine/draw/DrawList.h"
 #include "engine/text/FontCache.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -48,6 +50,18 @@ void Label::setOutline(float width) {
 void Label::textChanged() {
     isLaidOut = false;
     stampEdition = 0;
+}
+
+bool Label::lacksGlyph() const {
+    return std::ranges::count(getLayout().glyphs, 0U, &PlacedGlyph::id) > 0;
+}
+
+// Lines have air above and below their letters, so they may stand a little proud of their box.
+bool Label::overflowsBox() const {
+    constexpr float kAirShare = 0.45f;
+    const TextLayout& shown = getLayout();
+    return shown.textBounds.size.height > shown.boxSize.height + fontSize * kAirShare ||
+           shown.textBounds.size.width > shown.boxSize.width + 1;
 }
 
 const TextLayout& Label::getLayout() const {

@@ -31,6 +31,10 @@ public:
     Size getContentSize() const override { return getLayout().boxSize; }
     const TextLayout& getLayout() const;
 
+    // Whether the font has no glyph for a letter of the text, and whether the text stands out of its box.
+    bool lacksGlyph() const;
+    bool overflowsBox() const;
+
 protected:
     void textChanged() override;
     void draw(DrawList& list, const Transform& nodeToScreen, Tint shown) override;
