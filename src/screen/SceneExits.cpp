@@ -21,6 +21,8 @@ constexpr float kDungeonFade = 1.0f;
 // The scene runs on through the first half of the fade, when the player's state already belongs to the next one. Only
 // the windows, which change nothing, go on sliding.
 void BattleScene::leave() {
+    // First let go of the player's state, so that a save that fails on the way out is told on the next screen.
+    userData->setBattleScene(nullptr);
     grantPendingVipDays();
     board->state = BoardState::Stopped;
     unscheduleAll();
@@ -29,7 +31,6 @@ void BattleScene::leave() {
             part->stopEverything();
     }
 
-    userData->setBattleScene(nullptr);
     events().removeAllEventListeners();
     dataManager->paused = false;
     director().resume();

@@ -47,6 +47,16 @@ protected:
         return text;
     }
 
+    // As the player would judge the words under the node: every letter drawn, and all of them inside their box.
+    static void expectEveryTextFits(const Node& node) {
+        if (const auto* label = dynamic_cast<const Label*>(&node)) {
+            EXPECT_FALSE(label->lacksGlyph()) << label->getString();
+            EXPECT_FALSE(label->overflowsBox()) << label->getString();
+        }
+        for (const Handle<Node>& child : node.getChildren())
+            expectEveryTextFits(*child);
+    }
+
     static void collectText(const Node& node, std::string& text) {
         if (const auto* label = dynamic_cast<const TextNode*>(&node))
             text += label->getString();
@@ -77,6 +87,25 @@ TEST_F(StartUpNews, TheFirstBattleScreenOfTheRunExplainsTheSaveFileAboveTheTutor
         EXPECT_EQ(battle().currentPopup, nullptr);
         enterBattleAgain();
         EXPECT_EQ(battle().currentPopup, nullptr);
+    }
+}
+
+TEST_F(StartUpNews, EveryWordAboutTheSaveFitsItsWindowInEveryLanguage) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        SCOPED_TRACE(language);
+        for (const std::optional<std::string_view> file :
+             {std::optional<std::string_view>("damaged"), std::optional<std::string_view>()}) {
+            restartWith(file);
+            data().localType = data().prevLocalType = language;
+            enterBattle();
+            run(kSlideTime);
+            ASSERT_NE(battle().currentPopup, nullptr);
+            expectEveryTextFits(*battle().currentPopup);
+        }
+        // The two that a test cannot bring about on a real disk, in the windows that the screen opens for them.
+        expectEveryTextFits(
+            *PopupLayer::showPopLayer(localText(text::kSaveCannotBeMoved), localText(text::kOk), {}, true));
+        expectEveryTextFits(*PopupLayer::showPopLayer(localText(text::kSaveFailed), 1, {}));
     }
 }
 
@@ -131,6 +160,20 @@ TEST_F(StartUpNews, ASaveThatFailsIsToldOnceUntilOneSucceedsAndLaterOnTheNextScr
     ASSERT_TRUE(user().saveGame());
     blocker = blockSaves();
     enterBattleAgain();
+    EXPECT_TRUE(shows(localText(text::kSaveFailed)));
+    std::filesystem::remove(blocker);
+}
+
+TEST_F(StartUpNews, ASaveThatFailsOnTheWayOutIsToldOnTheNextScreen) {
+    user().achieve[kAchieveHammerTimeUsed].value = user().getAchieveGoal(kAchieveHammerTimeUsed);
+    enterBattle();
+    const std::string blocker = blockSaves();
+    press(reveal(kAchievementTab, kAchieveHammerTimeUsed).upgradeButton); // VIP days, granted and saved in a second.
+
+    battle().goToTitle(); // Before that second: leaving grants and saves them.
+    run(2);
+    enterBattle();
+    run(kSlideTime);
     EXPECT_TRUE(shows(localText(text::kSaveFailed)));
     std::filesystem::remove(blocker);
 }
