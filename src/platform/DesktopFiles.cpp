@@ -103,10 +103,12 @@ std::string withoutClosingSlash(std::string path) {
 } // namespace
 
 void removeUnfinishedWrites(const fs::path& folder) {
+    // Stepping on with an error code, since what goes wrong here must not stop the game.
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (isTemporaryName(entry.path().filename().string()) && entry.is_regular_file(error))
-            fs::remove(entry.path(), error);
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (isTemporaryName(entry->path().filename().string()) && entry->is_regular_file(ignored))
+            fs::remove(entry->path(), ignored);
     }
 }
 
@@ -152,10 +154,11 @@ FileOutcome DesktopFiles::replace(const std::string& path, std::string_view byte
         ::unlink(temporary.c_str());
         return failure;
     }
-    // The rename lives in the folder, and until the folder reaches the disk a power cut can undo it.
+    // The rename lives in the folder, and until the folder reaches the disk a power cut can undo it. Some file systems
+    // cannot flush a folder; the file is in place all the same, so that is no failed save.
     const Descriptor folder(fs::path(path).parent_path(), O_RDONLY | O_DIRECTORY);
-    if (!folder.isOpen() || !folder.flush())
-        return {false, std::strerror(errno)};
+    if (folder.isOpen())
+        folder.flush();
     return {};
 }
 

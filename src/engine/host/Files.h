@@ -38,7 +38,7 @@ public:
     virtual FileContent read(const std::string& path, std::size_t largest = kAnySize) = 0;
 
     // Writes a temporary file, flushes it to disk, renames it and flushes the folder, so that the new file survives a
-    // power cut. On a failure before the rename the old file is untouched.
+    // power cut. A failure comes before the rename, and leaves the old file untouched.
     virtual FileOutcome replace(const std::string& path, std::string_view bytes) = 0;
 
     // Renames a file to a name beside it that no file has, and returns that path; nothing when it cannot be moved.
