@@ -17,7 +17,7 @@ if command -v dpkg-query >/dev/null; then
         if ((EUID != 0)); then
             if ! command -v sudo >/dev/null; then
                 echo "There is no sudo, so install the missing packages as root and run this again:" \
-                    "apt-get install --no-install-recommends ${missing[*]}" >&2
+                    "apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
                 exit 1
             fi
             as_root=(sudo)

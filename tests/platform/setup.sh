@@ -31,7 +31,7 @@ as_user() {
 }
 
 said=$(as_user "$1" 2>&1) && fail "it went on without sudo: $said"
-[[ $said == *"as root"*"apt-get install"*" g++ "*"libgtest-dev"* && $said != *$'\n'* ]] || fail "without sudo it said: $said"
+[[ $said == *"as root"*"apt-get update && apt-get install"*" g++ "*"libgtest-dev"* && $said != *$'\n'* ]] || fail "without sudo it said: $said"
 [[ ! -e $out/configured ]] || fail "it went on to configure without the packages"
 
 mv sudo-present sudo
