@@ -20,7 +20,7 @@ namespace {
     throw std::runtime_error(fmt::format("cannot use {} as the data folder: {}", folder.string(), reason));
 }
 
-// Found out now, since a game that cannot save would otherwise be played for a whole session and lost.
+// Found out now, since a game that cannot save would otherwise be played for hours and lost.
 void makeWritable(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);

@@ -27,10 +27,6 @@ constexpr WordRange only(int value) {
     return {value, value};
 }
 
-// What the screen writes as the last tutorial step, and how many charges the time away runs on.
-constexpr int kTutorialDone = 10;
-constexpr int kChargesRunWhileAway = 9;
-
 // Where the parts of the record begin, and how far apart their entries are.
 constexpr int kRowWords = 14;
 constexpr int kRowStride = 5;
@@ -112,14 +108,14 @@ std::array<WordRange, kCheckedWords> buildRanges() {
         {kItemWord + kWeaponSlot + kRowStride * kHeroCount, only(0), kUnusedRows, kRowStride},
 
         // The time away runs the first charges on without a limit; no row uses the others.
-        {kChargeWords, kCount, kChargesRunWhileAway},
-        {kChargeWords + kChargesRunWhileAway, only(0), kChargeCount - kChargesRunWhileAway},
+        {kChargeWords, kCount, kChargesKeptWhileAway},
+        {kChargeWords + kChargesKeptWhileAway, only(0), kChargeCount - kChargesKeptWhileAway},
         // A claimed level passes the last goal once; the unused achievements stay as a new game has them.
         {kAchieveWords + 1, {0, kAchievementLevels}, kAchievementCount, 2},
         {kAchieveWords + 2 * kAchievementCount, only(0), 2 * (kAchieveSlots - kAchievementCount)},
 
         {314, kCount}, // Damage per second.
-        {315, {0, kTutorialDone}},
+        {315, {0, kTutorialOver}},
         {316, kCount}, // The best stage: 0 in a new game.
         {317, kCount}, // Crystals.
         {kCubeWords, {0, kMaxCubeLevel}, kCubeCount, 2},

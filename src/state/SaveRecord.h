@@ -18,6 +18,20 @@ inline constexpr int kMaxHearts = 4;
 inline constexpr int kMaxBlessTime = 60;
 inline constexpr int kMaxCubeLevel = 10;
 
+// The first charges, which go on while the game is closed.
+inline constexpr int kChargesKeptWhileAway = 9;
+
+// The values of `tutorialStep`. A new game has 0.
+enum TutorialStep : int {
+    kTutorialTap = 1,
+    kTutorialHammer,
+    kTutorialLevelUp,
+    kTutorialSummon,
+    kTutorialEquip,
+    kTutorialHire,
+    kTutorialOver = 10
+};
+
 enum ItemSlot : int { kHeadSlot, kBodySlot, kWeaponSlot, kItemSlotCount };
 
 // Indices into `cubes`, named for what each cube raises. The menu numbers them from 1.

@@ -11,7 +11,6 @@ namespace game {
 
 namespace {
 
-constexpr int kChargesKeptWhileAway = 9;
 constexpr float kMostAwayHours = 48;
 constexpr float kAwayKillsPerHour = 120;
 constexpr float kOrbsPerKill = 4;
