@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fmt/core.h>
 
 namespace game {
 
@@ -63,7 +64,8 @@ struct Writer {
 struct Reader {
     std::string_view bytes;
     std::size_t index = 0;
-    bool inRange = true;
+    std::optional<std::size_t> firstOutside; // The first word that play cannot have written, and what it holds.
+    int outsideWord = 0;
 
     int next() {
         std::uint32_t bits = 0;
@@ -71,7 +73,11 @@ struct Reader {
             bits |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
         bytes.remove_prefix(kWordSize);
         const auto word = static_cast<int>(bits);
-        inRange = inRange && savedWordRanges().at(index++).holds(word);
+        if (!firstOutside && !savedWordRanges().at(index).holds(word)) {
+            firstOutside = index;
+            outsideWord = word;
+        }
+        ++index;
         return word;
     }
 
@@ -82,6 +88,34 @@ struct Reader {
         amount += next();
     }
 };
+
+// The record, or nothing; then `fault`, when given, says which word was out of its range, if one was.
+std::optional<SaveRecord> readRecord(std::string_view bytes, std::string* fault) {
+    if (bytes.size() < kCheckedWords * kWordSize)
+        return std::nullopt;
+
+    SaveRecord record;
+    Reader reader{bytes};
+    transfer(record, reader);
+    if (reader.firstOutside) {
+        if (fault) {
+            const WordRange range = savedWordRanges()[*reader.firstOutside];
+            *fault = fmt::format("word {} is {}, outside {} to {}", *reader.firstOutside, reader.outsideWord,
+                                 range.least, range.most);
+        }
+        return std::nullopt;
+    }
+
+    record.blessTime = std::min(record.blessTime, kMaxBlessTime);
+    record.bestStage = std::max(record.bestStage, record.stage);
+    return record;
+}
+
+std::optional<std::string> decipher(std::string_view bytes, std::string_view keyText) {
+    // What follows the last whole block cannot be deciphered, so it does not count.
+    bytes.remove_suffix(bytes.size() % SaveCipher::kBlockSize);
+    return SaveCipher(keyText).decodebinary(bytes);
+}
 
 } // namespace
 
@@ -94,25 +128,19 @@ std::string encodeRecord(const SaveRecord& record) {
 }
 
 std::optional<SaveRecord> decodeRecord(std::string_view bytes) {
-    if (bytes.size() < kCheckedWords * kWordSize)
-        return std::nullopt;
-
-    SaveRecord record;
-    Reader reader{bytes};
-    transfer(record, reader);
-    if (!reader.inRange)
-        return std::nullopt;
-
-    record.blessTime = std::min(record.blessTime, kMaxBlessTime);
-    record.bestStage = std::max(record.bestStage, record.stage);
-    return record;
+    return readRecord(bytes, nullptr);
 }
 
 std::optional<SaveRecord> decodeSaveFile(std::string_view bytes, std::string_view keyText) {
-    // What follows the last whole block cannot be deciphered, so it does not count.
-    bytes.remove_suffix(bytes.size() % SaveCipher::kBlockSize);
-    const std::optional<std::string> plain = SaveCipher(keyText).decodebinary(bytes);
+    const std::optional<std::string> plain = decipher(bytes, keyText);
     return plain ? decodeRecord(*plain) : std::nullopt;
+}
+
+std::string saveFileFault(std::string_view bytes, std::string_view keyText) {
+    std::string fault;
+    if (const std::optional<std::string> plain = decipher(bytes, keyText))
+        readRecord(*plain, &fault);
+    return fault;
 }
 
 } // namespace game

@@ -126,4 +126,7 @@ std::optional<SaveRecord> decodeRecord(std::string_view bytes);
 // The same for the enciphered bytes of a file.
 std::optional<SaveRecord> decodeSaveFile(std::string_view bytes, std::string_view keyText);
 
+// For a report of a file that does not load: the first word outside what play can write, or empty.
+std::string saveFileFault(std::string_view bytes, std::string_view keyText);
+
 } // namespace game

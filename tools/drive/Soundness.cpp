@@ -2,12 +2,9 @@
 
 #include "state/FileOperation.h"
 #include "state/GameConfig.h"
-#include "state/SaveCipher.h"
-#include "state/SaveRanges.h"
 #include "state/UserData.h"
 
 #include <cmath>
-#include <cstring>
 #include <fmt/core.h>
 
 namespace drive {
@@ -31,29 +28,13 @@ void checkPurse() {
     }
 }
 
-namespace {
-
-// The first word that lies outside what play can write there, if the cipher gives enough of them.
-std::string firstWordOutside(std::string bytes) {
-    bytes.resize(bytes.size() - bytes.size() % SaveCipher::kBlockSize);
-    const std::optional<std::string> plain = SaveCipher(gameConfig().saveKeyText).decodebinary(bytes);
-    for (std::size_t index = 0; plain && (index + 1) * sizeof(int) <= plain->size() && index < kCheckedWords; ++index) {
-        int word = 0;
-        std::memcpy(&word, plain->data() + index * sizeof word, sizeof word);
-        const WordRange range = savedWordRanges()[index];
-        if (!range.holds(word))
-            return fmt::format(": word {} is {}, outside {} to {}", index, word, range.least, range.most);
-    }
-    return "";
-}
-
-} // namespace
-
 void checkSaveFile() {
     const FileContent file = files().read(FileOperation::getFilePath());
-    if (file.status == FileContent::Status::Read && !decodeSaveFile(file.bytes, gameConfig().saveKeyText))
-        throw std::runtime_error("the game has written a save that it would refuse to load" +
-                                 firstWordOutside(file.bytes));
+    if (file.status != FileContent::Status::Read || decodeSaveFile(file.bytes, gameConfig().saveKeyText))
+        return;
+    const std::string fault = saveFileFault(file.bytes, gameConfig().saveKeyText);
+    throw std::runtime_error("the game has written a save that it would refuse to load" +
+                             (fault.empty() ? "" : ": " + fault));
 }
 
 } // namespace drive
