@@ -52,7 +52,6 @@ void relabelCube(TapMenuObj& row) {
     relabel(row.nameLabel, row.menuName);
     relabel(row.noticeLabel, text::kCubeAlreadyUpgraded);
     row.upgradeTitleLabel->setString(localText(text::kUpgrade));
-    swapFont(row.statLabel1);
     row.updateCubeObj();
 }
 
