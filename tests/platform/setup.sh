@@ -9,6 +9,11 @@ trap 'rm -rf "$scratch"' EXIT
 out=$scratch/out
 mkdir -m 777 "$out"
 chmod 755 "$scratch"
+# Nobody may be unable to reach the checkout, as in root's home, so it runs a copy of the script and its list.
+project=$scratch/project
+mkdir -m 755 "$project" "$project/scripts"
+install -m 755 "$1/scripts/setup.sh" "$project/scripts/"
+install -m 644 "$1/scripts/packages.txt" "$project/scripts/"
 mkdir "$scratch/bin"
 cd "$scratch/bin"
 ln -s "$(command -v dirname)" dirname
@@ -24,18 +29,18 @@ fail() {
 
 as_user() {
     if ((EUID == 0)); then
-        setpriv --reuid 65534 --regid 65534 --clear-groups env PATH="$scratch/bin" "$BASH" "$1/scripts/setup.sh" play
+        setpriv --reuid 65534 --regid 65534 --clear-groups env PATH="$scratch/bin" "$BASH" "$project/scripts/setup.sh" play
     else
-        env PATH="$scratch/bin" "$BASH" "$1/scripts/setup.sh" play
+        env PATH="$scratch/bin" "$BASH" "$project/scripts/setup.sh" play
     fi
 }
 
-said=$(as_user "$1" 2>&1) && fail "it went on without sudo: $said"
+said=$(as_user 2>&1) && fail "it went on without sudo: $said"
 [[ $said == *"as root"*"apt-get update && apt-get install"*" g++ "*"libgtest-dev"* && $said != *$'\n'* ]] || fail "without sudo it said: $said"
 [[ ! -e $out/configured ]] || fail "it went on to configure without the packages"
 
 mv sudo-present sudo
-as_user "$1" >/dev/null || fail "with sudo it stopped"
+as_user >/dev/null || fail "with sudo it stopped"
 grep -q '^apt-get update' "$out/sudo.log" && grep -q 'apt-get install .*g++' "$out/sudo.log" ||
     fail "with sudo it ran: $(cat "$out/sudo.log")"
 [[ -e $out/configured ]] || fail "with sudo it did not configure"
