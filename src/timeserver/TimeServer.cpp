@@ -1,8 +1,10 @@
 #include "timeserver/TimeServer.h"
 
 #include <atomic>
+#include <cerrno>
 #include <fmt/chrono.h>
 #include <httplib.h>
+#include <system_error>
 
 namespace timeserver {
 
@@ -29,6 +31,14 @@ void configure(httplib::Server& server) {
     });
 }
 
+// The socket's call leaves the reason in errno; an address that does not resolve leaves none.
+[[noreturn]] void cannotListen(const std::string& host, int port, int reason) {
+    const std::string what = fmt::format("the time server cannot listen on {} port {}", host, port);
+    if (reason == 0)
+        throw std::runtime_error(what);
+    throw std::system_error(reason, std::system_category(), what);
+}
+
 } // namespace
 
 std::int64_t systemTime() {
@@ -43,10 +53,11 @@ TimeServer::TimeServer(Clock clock, std::string bindAddress, int port)
         response.set_content(fmt::format(R"({{"error":0,"msg":"{:%Y-%m-%d %H:%M:%S}"}})", now), "application/json");
     });
 
+    errno = 0;
     if (port == 0)
         boundPort = server->bind_to_any_port(host);
     if (port == 0 ? boundPort < 0 : !server->bind_to_port(host, port))
-        throw std::runtime_error(fmt::format("the time server cannot listen on {} port {}", host, port));
+        cannotListen(host, port, errno);
 
     // A stop that came before the listening began would be lost.
     const auto ended = std::make_shared<std::atomic_bool>(false);

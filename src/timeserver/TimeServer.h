@@ -21,7 +21,8 @@ std::int64_t systemTime();
 // time, on threads of its own.
 class TimeServer {
 public:
-    // Port 0 takes a free one. Throws std::runtime_error when it cannot listen.
+    // Port 0 takes a free one. Throws std::system_error with the reason when it cannot listen, and a plain
+    // std::runtime_error when the reason is unknown.
     explicit TimeServer(Clock clock = systemTime, std::string bindAddress = "127.0.0.1", int port = 0);
     TimeServer(const TimeServer&) = delete;
     TimeServer& operator=(const TimeServer&) = delete;
