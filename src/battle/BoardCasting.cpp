@@ -10,7 +10,8 @@ constexpr Vec2 kSummonOffset{30, -9};
 constexpr Vec2 kLeapLift{0, 324};
 constexpr float kStaggerSeconds = 0.2f;
 
-// Where a summon stands, and where a castle machine is built. A caster that has not turned yet gives its own place.
+// Where a summon stands; a caster that has not turned yet gives its own place. The castle machine's cast, once the
+// caster has turned, sets only the caster's `goal` here: the machine itself is built where the caster stands.
 Vec2 besideCaster(const Unit& caster) {
     return caster.getPosition() + ahead(caster.facing, kSummonOffset);
 }
