@@ -87,6 +87,9 @@ void PopupLayer::grantTreasure() {
     };
     show("add_orbs.png", 17, orbs, 148);
     show("add_funds.png", 262, funds, 388);
+
+    // The entry fee is already saved. A window closed on the box, a kill or a power cut must not take the prize back.
+    user.saveGame();
 }
 
 void PopupLayer::getRewardCallback(MenuItem* sender) {
@@ -99,15 +102,20 @@ void PopupLayer::getRewardCallback(MenuItem* sender) {
     // The front and the back narrow and widen in turn, so the card seems to flip twice.
     const int slot = dragonSlotOfDraw(randomInt(1, kCardDraws));
     drawnCard = slot;
+    const auto revealAndSave = [this] {
+        revealCard();
+        UserData::getInstance()->saveGame();
+    };
     addSprite(*popBox, cardImage(slot), {.at = kCardPlace, .z = kCardZ, .scale = {0.1f, 0.1f}, .opacity = 0})
         ->runAction(sequence(together(fadeIn(0.2f), scaleTo(0.2f, 1)),
                              repeat(sequence(scaleTo(0.1f, 0, 1), delay(0.2f), scaleTo(0.1f, 1)), 2),
-                             call([this] { revealCard(); })));
+                             call(revealAndSave)));
     addSprite(*popBox, "dragonCard_bg.png", {.at = kCardPlace, .z = kCardZ, .scale = {0, 1}})
         ->runAction(sequence(delay(0.2f), repeat(sequence(delay(0.1f), scaleTo(0.1f, 1), scaleTo(0.1f, 0, 1)), 2)));
 }
 
-// Leaving saves the game, so a player who leaves while the card still turns is given the dragon at once.
+// The dragon is saved as soon as it is shown. Leaving saves the game too, so a player who leaves while the card still
+// turns is given the dragon at once.
 void PopupLayer::revealCard() {
     if (!drawnCard)
         return;

@@ -26,6 +26,10 @@ protected:
     }
 
     void tapReturn() { tapOn(label(localText(text::kDungeonReturn))); }
+
+    static SaveRecord saved() {
+        return decodeSaveFile(files().read(FileOperation::getFilePath()).bytes, gameConfig().saveKeyText).value();
+    }
 };
 
 TEST_F(DungeonWindow, EntryNeedsTheWholePriceAndIsSaved) {
@@ -41,10 +45,8 @@ TEST_F(DungeonWindow, EntryNeedsTheWholePriceAndIsSaved) {
     EXPECT_EQ(screen.dungeonEntries, 1);
     EXPECT_TRUE(data().dungeonMode);
     EXPECT_EQ(data().dungeonBossKind, kFrancia);
-    const SaveRecord saved =
-        decodeSaveFile(files().read(FileOperation::getFilePath()).bytes, gameConfig().saveKeyText).value();
-    EXPECT_EQ(saved.crystal, 0);
-    EXPECT_EQ(saved.stage, 7);
+    EXPECT_EQ(saved().crystal, 0);
+    EXPECT_EQ(saved().stage, 7);
 }
 
 TEST_F(DungeonWindow, ALossLeadsBackEmptyHanded) {
@@ -92,6 +94,28 @@ TEST_F(DungeonWindow, TheWayBackOpensWithTheBoxAndTakesTheDragonAlong) {
     EXPECT_EQ(user().dungeonClearCount, 1);
     const std::string name = localText(text::kDragonNames[0]);
     EXPECT_EQ(std::ranges::count(texts(), localText(text::kDragonWon, name, name)), 1);
+}
+
+// However the window closes, what the box has shown is kept, and nothing is given twice.
+TEST_F(DungeonWindow, ThePrizeIsSavedAsSoonAsItIsGiven) {
+    showRewardBox();
+    EXPECT_EQ(saved().orbs, 1'000'000);
+    EXPECT_EQ(saved().warFunds, 20'000'000);
+    EXPECT_EQ(saved().dungeonClearCount, 0);
+
+    openRewardBox(1);
+    run(0.8f);
+    EXPECT_EQ(saved().dragons[1].level, 0);
+    run(0.3f);
+    const SaveRecord record = saved();
+    EXPECT_EQ(record.dragons[1], (DragonSlot{1, user().getAirPlaneHP(kFirstDragonFlyer + 1), 0}));
+    EXPECT_EQ(record.dungeonClearCount, 1);
+    EXPECT_EQ(record.orbs, 1'000'000);
+
+    tapReturn();
+    EXPECT_EQ(screen.dungeonExits, 1);
+    EXPECT_EQ(user().dragons[1].level, 1);
+    EXPECT_EQ(user().dungeonClearCount, 1);
 }
 
 TEST_F(DungeonWindow, AVeteranGetsTheLargestTreasureAndAStrongerDragon) {
