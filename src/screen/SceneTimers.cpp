@@ -19,9 +19,10 @@ constexpr double kFundsForLevelUpStep = 550;
 
 } // namespace
 
-void BattleScene::update(float /*dt*/) {
+void BattleScene::update(float dt) {
     if (isBattleOver())
         return;
+    userData->countPlayTime(dt);
     if (userData->getWarFunds() >= kFundsForHammerStep)
         advanceTutorial(kTutorialTap, kTutorialHammer);
     if (userData->getWarFunds() >= kFundsForLevelUpStep)

@@ -54,7 +54,8 @@ public:
     // The reply at load came after the screen was built: `awayFunds`, `awayOrbs` and `vipDaysGranted` are now known.
     virtual void awayRewardArrived() = 0;
 
-    // A save has failed, where the one before it succeeded or there was none. Later failures wait for a success.
+    // A save has failed, where the one before it succeeded or there was none, or where a minute of play has passed
+    // since the player was last told. Other failures are not told.
     virtual void showSaveFailed() = 0;
 
 protected:
@@ -99,6 +100,9 @@ public:
     // failed save is kept only while no battle screen is registered, and only until a save succeeds.
     SaveFileTrouble takeSaveFileTrouble() { return std::exchange(saveFileTrouble, {}); }
     bool takeUntoldSaveFailure() { return std::exchange(isSaveFailureUntold, false); }
+
+    // Play, as the battle screen counts it, after which a save that still fails is told again (UserSave.cpp).
+    void countPlayTime(float seconds);
 
     // Prices and strengths (UserFormulas.cpp).
     float cubeFactor(CubeKind cube) const; // 1, and a tenth more for each level.
@@ -175,6 +179,7 @@ private:
     bool saveProtected = false; // The file could be neither read nor moved aside, so it must not be written over.
     std::optional<std::string> lastSaveError; // Nothing while the last save succeeded.
     bool isSaveFailureUntold = false;
+    float playSinceSaveFailureTold = 0;
     SaveFileTrouble saveFileTrouble;
     mutable std::array<Spending, kRowCount> spending{};
 };

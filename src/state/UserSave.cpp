@@ -5,9 +5,18 @@
 #include "state/Tables.h"
 #include "state/UserData.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace game {
+
+namespace {
+
+// While saving fails, so long a stretch of play brings the notice back, so that a player who missed it, or whose window
+// was behind others, cannot play on for hours unsaved.
+constexpr float kSaveFailureRetoldAfter = 60;
+
+} // namespace
 
 bool UserData::saveGame() {
     if (saveProtected)
@@ -17,8 +26,8 @@ bool UserData::saveGame() {
     const std::optional<std::string> bytes = SaveCipher(gameConfig().saveKeyText).encodebinary(encodeRecord(*this));
     const FileOutcome outcome = bytes ? files().replace(path, *bytes) : FileOutcome{false, "the cipher failed"};
 
-    // The game saves every few seconds, so trouble that lasts is told only once: in the log while its reason stays the
-    // same, and to the player until a save succeeds again.
+    // The game saves every few seconds, so trouble that lasts is told sparingly: in the log while its reason stays the
+    // same, and to the player once, and again after each minute of play, until a save succeeds again.
     if (outcome.ok) {
         lastSaveError.reset();
         isSaveFailureUntold = false;
@@ -28,11 +37,18 @@ bool UserData::saveGame() {
         logger().error(fmt::format("cannot save {}: {}", path, outcome.error));
     const bool wasSaving = !lastSaveError;
     lastSaveError = outcome.error;
-    if (wasSaving && battleScene)
-        battleScene->showSaveFailed();
-    else if (wasSaving)
-        isSaveFailureUntold = true;
+    if (wasSaving || playSinceSaveFailureTold >= kSaveFailureRetoldAfter) {
+        playSinceSaveFailureTold = 0;
+        if (battleScene)
+            battleScene->showSaveFailed();
+        else
+            isSaveFailureUntold = true;
+    }
     return false;
+}
+
+void UserData::countPlayTime(float seconds) {
+    playSinceSaveFailureTold = std::min(playSinceSaveFailureTold + seconds, kSaveFailureRetoldAfter);
 }
 
 bool UserData::loadGame() {

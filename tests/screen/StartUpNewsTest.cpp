@@ -164,6 +164,22 @@ TEST_F(StartUpNews, ASaveThatFailsIsToldOnceUntilOneSucceedsAndLaterOnTheNextScr
     std::filesystem::remove(blocker);
 }
 
+TEST_F(StartUpNews, ASaveThatKeepsFailingIsToldAgainAfterAMinuteOfPlay) {
+    enterBattle();
+    const std::string blocker = blockSaves();
+    EXPECT_FALSE(user().saveGame());
+    run(58);
+    EXPECT_FALSE(user().saveGame());
+    run(kSlideTime);
+    EXPECT_FALSE(shows(localText(text::kSaveFailed)));
+
+    run(2);
+    EXPECT_FALSE(user().saveGame());
+    run(kSlideTime);
+    EXPECT_TRUE(shows(localText(text::kSaveFailed)));
+    std::filesystem::remove(blocker);
+}
+
 TEST_F(StartUpNews, ASaveThatFailsOnTheWayOutIsToldOnTheNextScreen) {
     user().achieve[kAchieveHammerTimeUsed].value = user().getAchieveGoal(kAchieveHammerTimeUsed);
     enterBattle();

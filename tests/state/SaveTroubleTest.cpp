@@ -73,6 +73,28 @@ TEST_F(SaveTrouble, AFailingSaveIsToldOnceUntilOneHasSucceededAndEachNewReasonIs
     EXPECT_FALSE(user().takeUntoldSaveFailure());
 }
 
+TEST_F(SaveTrouble, AFailureThatGoesOnIsToldAgainAtTheFirstFailedSaveAfterAMinuteOfPlay) {
+    ListeningScreen screen;
+    user().setBattleScene(&screen);
+    troubled.isFull = true;
+    struct Step {
+        float play;
+        int toldSoFar;
+    };
+    for (const auto [play, toldSoFar] : {Step{0, 1}, Step{59.5f, 1}, Step{0.5f, 2}, Step{0, 2}, Step{600, 3}}) {
+        user().countPlayTime(play);
+        user().saveGame();
+        EXPECT_EQ(screen.failedSaves, toldSoFar) << play;
+    }
+
+    // A minute that ends while no screen listens is told by the next one.
+    user().countPlayTime(60);
+    user().setBattleScene(nullptr);
+    user().saveGame();
+    EXPECT_TRUE(user().takeUntoldSaveFailure());
+    EXPECT_EQ(screen.failedSaves, 3);
+}
+
 TEST_F(SaveTrouble, AFailureWithNoScreenWaitsForOneWhileItStands) {
     // The fresh record of a new player is written before any screen is built.
     troubled.isFull = true;

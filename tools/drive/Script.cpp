@@ -79,6 +79,7 @@ void Script::execute(Words words) {
         {"set", &Script::set},
         {"setting", &Script::setting},
         {"save", &Script::save},
+        {"disk", &Script::disk},
         {"restart", &Script::restart},
     };
     const auto command = kCommands.find(words.take());
@@ -236,6 +237,13 @@ void Script::setting(Words& words) {
 void Script::save(Words& /*words*/) {
     if (!UserData::getInstance()->saveGame())
         throw std::runtime_error("the game could not be saved");
+}
+
+void Script::disk(Words& words) {
+    const std::string state = words.take();
+    if (state != "full" && state != "free")
+        throw std::runtime_error(R"(the disk is "full" or "free", not ")" + state + '"');
+    session.disk().isFull = state == "full";
 }
 
 void Script::restart(Words& words) {

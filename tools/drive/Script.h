@@ -50,6 +50,7 @@ private:
     void set(Words& words);
     void setting(Words& words);
     void save(Words& words);
+    void disk(Words& words);
     void restart(Words& words);
 
     void keepOn(Words& words, const std::function<void()>& step);

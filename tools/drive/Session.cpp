@@ -48,7 +48,9 @@ void Session::restart(std::int64_t time) {
 }
 
 void Session::launch() {
-    engine.emplace(headless.host(http));
+    const Host machine = headless.host(http);
+    engine.emplace(Host{machine.audio, machine.device, machine.display, filling, machine.fonts, machine.http,
+                        machine.images, machine.java, machine.log});
     gameConfig() = defaultConfig();
     gameConfig().serverAddress = options.server;
     application = createApplication();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/FillingDisk.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "platform/CurlHttpClient.h"
@@ -59,6 +60,7 @@ public:
     const DrawList& drawList();
     platform::OffscreenView& view();
     platform::HeadlessMachine& machine() { return headless; }
+    FillingDisk& disk() { return filling; }
 
     // Prints the game's errors, and throws when it has missed an asset or a text. Every frame does this.
     void checkLog();
@@ -73,6 +75,7 @@ private:
     SessionOptions options;
     platform::TemporaryFolder temporaryFolder;
     platform::HeadlessMachine headless;
+    FillingDisk filling{headless.files};
     std::atomic<std::int64_t> serverClock = 0;
     std::optional<timeserver::TimeServer> server;
     platform::CurlHttpClient http;
