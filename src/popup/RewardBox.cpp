@@ -97,7 +97,9 @@ void PopupLayer::getRewardCallback(MenuItem* sender) {
     if (Sprite* hint = tapHint.get())
         hint->removeFromParent();
     returnBtn->setEnabled(true);
+    // The bar stays dark, but its caption is lit by itself, so that the way back reads as open.
     returnCaption->setColor(kWhite);
+    returnCaption->setKeepsOwnColor(true);
 
     // The front and the back narrow and widen in turn, so the card seems to flip twice.
     const int slot = dragonSlotOfDraw(randomInt(1, kCardDraws));

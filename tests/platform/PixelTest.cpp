@@ -84,6 +84,16 @@ TEST_F(Pixels, TintPassesThroughMenusAndItemsButNotSprites) {
     EXPECT_THAT(at(200, 100), Looks(Rgb{255, 255, 255}));
 }
 
+TEST_F(Pixels, AChildThatKeepsItsOwnColourStillTakesItsParentsOpacity) {
+    const Handle<Texture> white = halves(kOpaqueWhite, kOpaqueWhite);
+    MenuItem* item = addNode(scene(), make<MenuItem>(nullptr), {.color = {50, 50, 50}, .opacity = 128});
+    paint(*item, white, {.at = {100, 100}});
+    paint(*item, white, {.at = {200, 100}})->setKeepsOwnColor(true);
+
+    EXPECT_THAT(at(100, 100), Looks(Rgb{25, 25, 25}));
+    EXPECT_THAT(at(200, 100), Looks(Rgb{128, 128, 128}));
+}
+
 TEST_F(Pixels, TrimmedAndTurnedFramesLandWhereTheirSourceHadThem) {
     const Handle<Texture> texture = halves(kOpaqueRed, kOpaqueGreen);
     const auto add = [&](Size size, bool turned, Vec2 place) {

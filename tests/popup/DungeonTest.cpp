@@ -118,6 +118,30 @@ TEST_F(DungeonWindow, ThePrizeIsSavedAsSoonAsItIsGiven) {
     EXPECT_EQ(user().dungeonClearCount, 1);
 }
 
+// The bar stays dark, but once the box is open its caption is drawn white, so that the way back reads as open.
+TEST_F(DungeonWindow, TheWayBackIsLitOnceTheBoxIsOpen) {
+    showRewardBox();
+    const Label& caption = label(localText(text::kDungeonReturn));
+    const auto brightestOfCaption = [&] {
+        const platform::Snapshot shot = snapshot();
+        const Vec2 corner = caption.toScreen().apply({});
+        const Size size = caption.getContentSize();
+        int brightest = 0;
+        for (int y = saturate(corner.y); y < saturate(corner.y + size.height); ++y) {
+            for (int x = saturate(corner.x); x < saturate(corner.x + size.width); ++x) {
+                const std::uint8_t* pixel = &shot.pixels[((shot.height - 1 - y) * shot.width + x) * 4];
+                brightest = std::max({brightest, int{pixel[0]}, int{pixel[1]}, int{pixel[2]}});
+            }
+        }
+        return brightest;
+    };
+    EXPECT_LT(brightestOfCaption(), 50);
+
+    openRewardBox(0);
+    run(0.5f);
+    EXPECT_GT(brightestOfCaption(), 240);
+}
+
 TEST_F(DungeonWindow, AVeteranGetsTheLargestTreasureAndAStrongerDragon) {
     user().dungeonClearCount = 150;
     user().fundsMultiplier = 100;

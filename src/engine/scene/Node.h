@@ -88,6 +88,8 @@ public:
     void setColor(Color3B color) { tint.color = color; }
     int getOpacity() const { return tint.opacity; }
     void setOpacity(int opacity);
+    // Shows its own colour, whatever a parent passes down; the parent's opacity still reaches it.
+    void setKeepsOwnColor(bool keeps) { keepsOwnColor = keeps; }
 
     // Numbers for the game's own use.
     int getTag() const { return nodeTag; }
@@ -155,6 +157,7 @@ private:
     std::uint32_t timerSlot = kNowhere;
     int nodeTag = -1;
     int userValue = 0;
+    bool keepsOwnColor = false; // Placed where it fills a gap; only a node below a tinting parent reads it.
     Agenda agenda;
 };
 

@@ -32,7 +32,8 @@ bool Node::containsScreenPoint(Vec2 point) const {
 }
 
 void Node::visit(DrawList& list, const Transform& parentToScreen, Tint inherited) {
-    const Tint shown = inherited == Tint{} ? tint : tint * inherited;
+    const Tint shown =
+        inherited == Tint{} ? tint : tint * (keepsOwnColor ? Tint{.opacity = inherited.opacity} : inherited);
     if (!visible || (shown.opacity == 0 && !children))
         return;
     const Transform nodeToScreen = parentToScreen * toParent();
