@@ -1,4 +1,5 @@
 #include "ScreenTest.h"
+#include "screen/panels/OptionLayer.h"
 #include "screen/panels/Relabel.h"
 
 #include <fmt/format.h>
@@ -78,10 +79,19 @@ TEST_F(LanguageChange, TheScreenReadsAsIfBuiltInTheNewLanguageButForTheDragonPan
     }
 }
 
-TEST_F(LanguageChange, ARefreshRightAfterLeavingThaiGivesWhatItWritesTheNewFont) {
+// As a player leaves Thai, through the options and the language window: the labels that only the rows' refreshes write
+// show the new font too.
+TEST_F(LanguageChange, LeavingThaiGivesWhatTheRowsRefreshesWriteTheNewFont) {
     enterBattleIn(kThai);
-    switchLanguage(kEnglish);
-    ASSERT_TRUE(data().fontReload);
+    const auto pressCaption = [this](int textId) { press(findText(*battle().optionLayer, localText(textId))); };
+    press(battle().settingButton);
+    run(kSlideTime);
+    pressCaption(text::kLanguageNames[kThai]);
+    run(kSlideTime);
+    pressCaption(text::kLanguageNames[kEnglish]);
+    pressCaption(text::kOk);
+    ASSERT_EQ(data().localType, kEnglish);
+    run(1.1f);
 
     TapMenuObj& hammer = *menu().hammerObj;
     TapMenuObj& soldier = row(kHeroTab, kSoldier);
@@ -96,21 +106,19 @@ TEST_F(LanguageChange, ARefreshRightAfterLeavingThaiGivesWhatItWritesTheNewFont)
 
     struct Case {
         TapMenuObj* row;
-        void (TapMenuObj::*refresh)();
         std::vector<const Label*> written;
     };
     const Case cases[] = {
-        {&hammer, &TapMenuObj::updateStat, {hammer.statLabel1}},
-        {&soldier, &TapMenuObj::updateStat, heroLabels},
-        {&locked, &TapMenuObj::updateStat, {locked.statLabel1, locked.statLabel2, locked.conditionLabel}},
-        {&cube, &TapMenuObj::updateCubeObj, {cube.statLabel1, cube.upgradeCostLabel}},
-        {&crystals, &TapMenuObj::updateCubeObj, {crystals.upgradeCostLabel}},
+        {&hammer, {hammer.statLabel1}},
+        {&soldier, heroLabels},
+        {&locked, {locked.statLabel1, locked.statLabel2, locked.conditionLabel}},
+        {&cube, {cube.statLabel1, cube.upgradeCostLabel}},
+        {&crystals, {crystals.upgradeCostLabel}},
     };
-    for (const auto& [refreshed, refresh, written] : cases) {
-        (refreshed->*refresh)();
+    for (const auto& [row, written] : cases) {
         for (const Label* label : written) {
             ASSERT_NE(label, nullptr);
-            EXPECT_EQ(label->getFontFile(), kTextFont) << refreshed->menuType << " " << label->getString();
+            EXPECT_EQ(label->getFontFile(), kTextFont) << row->menuType << " " << label->getString();
         }
     }
     EXPECT_EQ(crystals.crystalLabel->getFontFile(), kNumberFont) << "the same in every language";

@@ -9,7 +9,9 @@
 #include "screen/panels/TutorialLayer.h"
 #include "state/TextIds.h"
 
-// Captions that follow the player's purse are not set here. The next frame's refresh rewrites them.
+// Captions that follow the player's purse are not set here. The next frame's refresh rewrites them. The numbers of the
+// hero rows, the hammer and the crystal bar are written again here, since their rows' refreshes swap their font only
+// during a change.
 namespace game {
 namespace {
 
@@ -23,8 +25,8 @@ void relabelHero(TapMenuObj& row) {
     if (!row.isOpened) {
         row.joinTitleLabel->setString(localText(text::kUnlock));
         row.upgradeTitleLabel->setString(localText(text::kLocked));
-        row.updateStat();
     }
+    row.updateStat();
     swapFont(row.nameLabel, 16, 15);
     swapFont(row.joinTitleLabel);
     swapFont(row.stateLabel);
@@ -68,10 +70,12 @@ void relabelMenu(BattleMenu& menu) {
     }
     relabel(menu.hammerObj->nameLabel, text::kTapHammerName);
     swapFont(menu.hammerObj->upgradeTitleLabel);
+    menu.hammerObj->updateStat();
     relabel(menu.rewardAllObj->upgradeTitleLabel, text::kClaimAll);
     relabel(menu.crystalObj->statLabel1, text::kCrystalBarHint);
     swapFont(menu.crystalObj->statLabel1, 13, 12);
     relabel(menu.crystalObj->upgradeTitleLabel, text::kRebirth);
+    menu.crystalObj->updateCubeObj();
 
     // The log's lines cannot be translated, and would come back with the next message if only the labels were emptied.
     menu.messageLines = {};
