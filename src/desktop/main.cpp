@@ -11,6 +11,7 @@
 #include "platform/FreeTypeFonts.h"
 #include "platform/PngDecoder.h"
 #include "platform/SdlAudio.h"
+#include "state/FileOperation.h"
 #include "state/GameConfig.h"
 #include "timeserver/TimeServer.h"
 
@@ -47,7 +48,7 @@ void play(const Options& options, engine::Log& log) {
     const std::filesystem::path dataFolder =
         options.dataFolder.empty() ? platform::defaultDataFolder() : std::filesystem::absolute(options.dataFolder);
     // Before the window, so that a game that cannot save, or a second one on the folder, opens nothing.
-    const platform::DataFolderLock lock(dataFolder);
+    const platform::DataFolderLock lock(dataFolder, game::FileOperation::kReplacedFiles, log);
 
     platform::DesktopFiles files(platform::assetFolder(), dataFolder);
     platform::DesktopWindow window(size);

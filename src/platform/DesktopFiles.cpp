@@ -1,8 +1,11 @@
 #include "platform/DesktopFiles.h"
 
+#include "engine/host/Log.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +13,7 @@
 #include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -80,18 +84,23 @@ private:
 };
 
 // Named for the process, so that two programs on one folder cannot write into each other's half-written file.
-std::string temporaryPath(const std::string& path) {
-    return fmt::format("{}.{}.tmp", path, ::getpid());
+std::string temporaryName(std::string_view file, pid_t process) {
+    return fmt::format("{}.{}.tmp", file, process);
 }
 
-bool isTemporaryName(std::string_view name) {
-    constexpr std::string_view kEnding = ".tmp";
-    if (!name.ends_with(kEnding))
+std::string temporaryPath(const std::string& path) {
+    return temporaryName(path, ::getpid());
+}
+
+// Only the very name that a replace of this file could have made. The player may keep anything in the folder that they
+// chose, and a name that merely looks like a leftover is theirs.
+bool isUnfinishedWrite(std::string_view name, std::string_view file) {
+    if (!name.starts_with(file) || name.size() <= file.size() + 1)
         return false;
-    name.remove_suffix(kEnding.size());
-    const std::size_t dot = name.rfind('.');
-    const std::string_view process = dot == std::string_view::npos ? "" : name.substr(dot + 1);
-    return dot > 0 && !process.empty() && std::ranges::all_of(process, [](char c) { return c >= '0' && c <= '9'; });
+    const std::string_view process = name.substr(file.size() + 1);
+    pid_t number = 0;
+    std::from_chars(process.data(), process.data() + process.size(), number);
+    return number > 0 && name == temporaryName(file, number);
 }
 
 std::string withoutClosingSlash(std::string path) {
@@ -102,12 +111,16 @@ std::string withoutClosingSlash(std::string path) {
 
 } // namespace
 
-void removeUnfinishedWrites(const fs::path& folder) {
+void removeUnfinishedWrites(const fs::path& folder, std::span<const std::string_view> replacedFiles) {
     // Stepping on with an error code, since what goes wrong here must not stop the game.
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
         std::error_code ignored;
-        if (isTemporaryName(entry->path().filename().string()) && entry->is_regular_file(ignored))
+        // A replace leaves a regular file, so a link of that name is someone else's. Removing a name never follows a
+        // link, so one put there after this look loses only itself.
+        if (entry->symlink_status(ignored).type() == fs::file_type::regular &&
+            std::ranges::any_of(replacedFiles, [&](std::string_view file) { return isUnfinishedWrite(name, file); }))
             fs::remove(entry->path(), ignored);
     }
 }
@@ -154,12 +167,22 @@ FileOutcome DesktopFiles::replace(const std::string& path, std::string_view byte
         ::unlink(temporary.c_str());
         return failure;
     }
-    // The rename lives in the folder, and until the folder reaches the disk a power cut can undo it. Some file systems
-    // cannot flush a folder; the file is in place all the same, so that is no failed save.
-    const Descriptor folder(fs::path(path).parent_path(), O_RDONLY | O_DIRECTORY);
-    if (folder.isOpen())
-        folder.flush();
+    flushFolder(fs::path(path).parent_path());
     return {};
+}
+
+void DesktopFiles::flushFolder(const fs::path& path) {
+    // The rename lives in the folder, and until the folder reaches the disk a power cut can undo it. The file is in
+    // place all the same, so a folder that cannot be flushed is no failed save; but unless the file system is one that
+    // cannot flush a folder at all, the player is told once.
+    const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
+    if (folder.isOpen() && folder.flush())
+        return;
+    // On Linux ENOTSUP is EOPNOTSUPP.
+    if (errno == EINVAL || errno == EOPNOTSUPP || std::exchange(flushFailureTold, true))
+        return;
+    engine::logger().error(fmt::format("cannot flush the folder {}, so a power cut may undo a save: {}", path.string(),
+                                       std::strerror(errno)));
 }
 
 std::optional<std::string> DesktopFiles::moveAside(const std::string& path) {

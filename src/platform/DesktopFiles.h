@@ -3,6 +3,8 @@
 #include "engine/host/Files.h"
 
 #include <filesystem>
+#include <span>
+#include <string_view>
 
 namespace platform {
 
@@ -19,13 +21,16 @@ public:
     bool hasAsset(std::string_view name) const;
 
 private:
+    void flushFolder(const std::filesystem::path& path);
+
     std::filesystem::path assetPath;
     std::string dataPath;
+    bool flushFailureTold = false;
 };
 
-// Deletes the temporary files that a program killed while it saved left in the folder. Only for one that no other
-// program is saving in.
-void removeUnfinishedWrites(const std::filesystem::path& folder);
+// Deletes what a program killed while it replaced one of these files of the folder left: the regular files named as
+// `replace` names its temporary ones, and nothing else. Only for a folder that no other program is saving in.
+void removeUnfinishedWrites(const std::filesystem::path& folder, std::span<const std::string_view> replacedFiles);
 
 // A new, empty folder that is deleted, with all in it, when this object goes.
 class TemporaryFolder {

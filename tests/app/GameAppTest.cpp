@@ -4,6 +4,7 @@
 #include "drive/Script.h"
 #include "state/DataManager.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <sstream>
 
@@ -64,6 +65,17 @@ TEST(Driver, ABadLineOrAFailedCheckIsNamed) {
          {"dance", "wait", "wait -1", "tap 1 nan", "back 3", "expect scene == battle", "expect not scene == logo",
           "until 1 player.stage > 1", "press nothing.png", "set player.unitLevel.30 1", "include nowhere.play"})
         EXPECT_THAT(play(std::string("# A comment\n") + line), testing::StartsWith(std::string("script:2: ") + line));
+}
+
+TEST(Driver, StartsOnAFolderAsTheGameDoesWithoutWhatAKilledSaveLeft) {
+    const platform::TemporaryFolder folder;
+    const std::pair<const char*, bool> files[] = {
+        {"saveData.sav.4242.tmp", false}, {"settings.json.17.tmp", false}, {"notes.7.tmp", true}};
+    for (const auto& [name, kept] : files)
+        std::ofstream(folder.path() / name) << "x";
+    const drive::Session session({.dataFolder = folder.path()});
+    for (const auto& [name, kept] : files)
+        EXPECT_EQ(std::filesystem::exists(folder.path() / name), kept) << name;
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "platform/DesktopFiles.h"
 
 #include "engine/core/KeyValueStore.h"
+#include "support/AsPlayer.h"
 #include "support/EngineTest.h"
 
+#include <fmt/core.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -83,18 +85,66 @@ TEST_F(PlayerFiles, SettingsThatAreNoRegularFileOrTooLargeGiveTheDefaults) {
 
 TEST_F(PlayerFiles, WhatAKilledSaveLeftIsClearedAndNothingElse) {
     const std::vector<std::string> left = {"saveData.sav.4242.tmp", "settings.json.17.tmp"};
-    const std::vector<std::string> kept = {
-        "saveData.sav",      "saveData.sav.damaged-1", "notes.tmp", ".1.tmp", "saveData.sav.4x2.tmp",
-        "saveData.sav..tmp", "saveData.sav.42.tmp.old"};
+    // The folder may be any that the player chose, with their own files in it.
+    const std::vector<std::string> kept = {"saveData.sav",
+                                           "saveData.sav.damaged-1",
+                                           "notes.tmp",
+                                           ".1.tmp",
+                                           "saveData.sav.4x2.tmp",
+                                           "saveData.sav..tmp",
+                                           "saveData.sav.42.tmp.old",
+                                           "notes.2024.tmp",
+                                           "photo.7.tmp",
+                                           "keep.tmp",
+                                           "saveData.sav.007.tmp",
+                                           "saveData.sav.-5.tmp",
+                                           "saveData.sav.0.tmp",
+                                           "saveData.sav.+5.tmp",
+                                           "game.lock.9.tmp",
+                                           "xsaveData.sav.9.tmp",
+                                           "saveData.sav.9.tmpx",
+                                           "settings.json.99999999999999999999.tmp"};
     for (const auto& names : {left, kept})
         for (const std::string& name : names)
             write(inFolder(name.c_str()), 1);
+    // Nor is a link of the name removed, or what it points at.
+    const std::vector<std::string> links = {"saveData.sav.9.tmp", "settings.json.8.tmp"};
+    fs::create_symlink("photo.7.tmp", inFolder("saveData.sav.9.tmp"));
+    fs::create_symlink("nowhere", inFolder("settings.json.8.tmp"));
+    fs::create_directory(inFolder("saveData.sav.10.tmp"));
 
-    removeUnfinishedWrites(dataFolder.path());
+    constexpr std::array<std::string_view, 2> kReplaced{"saveData.sav", "settings.json"};
+    removeUnfinishedWrites(dataFolder.path(), kReplaced);
     std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(dataFolder.path()))
         found.push_back(entry.path().filename());
-    EXPECT_THAT(found, testing::UnorderedElementsAreArray(kept));
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), links.begin(), links.end());
+    expected.emplace_back("saveData.sav.10.tmp");
+    EXPECT_THAT(found, testing::UnorderedElementsAreArray(expected));
+}
+
+// A folder that can be written but not read takes a save and cannot flush it, so a power cut may undo the save.
+TEST_F(PlayerFiles, AFolderThatCannotBeFlushedIsToldOnceAndTheSaveStands) {
+    const fs::path folder = dataFolder.path() / "unlisted";
+    fs::create_directory(folder);
+    fs::permissions(dataFolder.path(), fs::perms::all);
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                                fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec);
+    const std::string said = support::asPlayer([&] {
+        std::string outcomes;
+        for (const char* bytes : {"first", "second"})
+            outcomes += machine.files.replace(folder / "saveData.sav", bytes).ok ? "saved\n" : "failed\n";
+        for (const std::string& line : machine.log.errors)
+            outcomes += line + "\n";
+        return outcomes;
+    });
+    EXPECT_EQ(said, fmt::format("saved\nsaved\ncannot flush the folder {}, so a power cut may undo a save: "
+                                "Permission denied\n",
+                                folder.string()));
+    fs::permissions(folder, fs::perms::owner_all);
+    std::ifstream saved(folder / "saveData.sav");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "second");
 }
 
 } // namespace

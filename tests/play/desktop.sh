@@ -60,6 +60,7 @@ folder=$XDG_DATA_HOME/bramblemoor
 holds_folder() {
     local leftover=$folder/saveData.sav.4242.tmp tenths
     echo half >"$leftover"
+    echo mine >"$folder/notes.2024.tmp"
     "$game" &
     for ((tenths = 0; tenths < 1200; ++tenths)); do
         [[ -e $leftover ]] || return 0
@@ -76,6 +77,7 @@ wait $first
 holds_folder
 kill $!
 wait $!
+[[ -f $folder/notes.2024.tmp ]] || fail "the game removed a file of the player's"
 
 says "720x8000 does not fit the screen, so the window opens at " "$game" --size 720x8000
 kill $!

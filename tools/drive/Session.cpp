@@ -5,6 +5,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "platform/DesktopFolders.h"
+#include "state/FileOperation.h"
 #include "state/GameConfig.h"
 #include "state/GameState.h"
 #include "state/LocalTime.h"
@@ -28,6 +29,8 @@ Session::Session(SessionOptions sessionOptions)
     : options(std::move(sessionOptions)),
       headless(platform::assetFolder(),
                options.dataFolder.empty() ? temporaryFolder.path() : std::filesystem::absolute(options.dataFolder)) {
+    // A folder that the driver is given is started on as the game starts on it, without what a save cut short left.
+    platform::removeUnfinishedWrites(headless.files.dataFolder(), FileOperation::kReplacedFiles);
     headless.frameSize = options.frameSize;
     headless.device.seed = options.seed;
     if (options.server.empty())

@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kLargestStore = 1 << 20;
 
 std::string storePath() {
-    return files().dataFolder() + "/settings.json";
+    return fmt::format("{}/{}", files().dataFolder(), KeyValueStore::kFileName);
 }
 
 bool isInt(double number) {

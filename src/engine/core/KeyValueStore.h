@@ -11,6 +11,8 @@ namespace engine {
 // A key that is absent, or holds a value of another type, reads as the fallback.
 class KeyValueStore {
 public:
+    static constexpr std::string_view kFileName = "settings.json";
+
     KeyValueStore();
 
     bool has(std::string_view key) const { return values.contains(key); }
