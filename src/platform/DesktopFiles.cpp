@@ -27,6 +27,10 @@ std::string tooLarge(std::size_t largest) {
     return fmt::format("it is larger than {} bytes", largest);
 }
 
+std::string tooLarge(std::size_t largest, std::uintmax_t size) {
+    return fmt::format("it is {} bytes, larger than {} bytes", size, largest);
+}
+
 class Descriptor {
 public:
     Descriptor(const fs::path& path, int flags) : number(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
@@ -50,7 +54,7 @@ public:
             return "it is not a regular file";
         const auto size = static_cast<std::uintmax_t>(status.st_size);
         if (size > largest)
-            return tooLarge(largest);
+            return tooLarge(largest, size);
         bytes.reserve(static_cast<std::size_t>(size));
         std::array<char, 65536> chunk;
         while (true) {

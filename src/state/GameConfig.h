@@ -2,6 +2,7 @@
 
 #include "state/Game.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@ namespace game {
 
 // The name of the defaults among the assets, and of the player's own file that overrides them.
 inline constexpr std::string_view kConfigFile = "config.json";
+
+// The configuration is a few short texts, so a larger file of that name is something else, and is not read whole.
+inline constexpr std::size_t kLargestConfigFile = 1 << 20;
 
 // The JSON members have the names of the fields.
 struct GameConfig {

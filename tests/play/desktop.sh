@@ -8,6 +8,8 @@ trap 'rm -rf "$scratch"' EXIT
 game=$scratch/usr/bin/bramblemoor
 assets=$scratch/usr/share/bramblemoor
 export XDG_DATA_HOME=$scratch/data XDG_CONFIG_HOME=$scratch/config SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# What stops the game is also shown in a box on any display that can be reached, and a box waits for a click.
+unset DISPLAY WAYLAND_DISPLAY
 cd /
 
 fail() {
@@ -35,7 +37,8 @@ says() {
 }
 
 "$game" --version | grep -q '^Bramblemoor [0-9]' || fail "--version"
-refuses --bogus "$game" --bogus
+refuses "The following argument was not expected: --bogus; --help lists the options" "$game" --bogus
+refuses 'cannot use "" as the data folder' "$game" --data-dir ""
 refuses --size "$game" --size big
 refuses "display WAYLAND_DISPLAY=wayland-77" env SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=wayland-77 DISPLAY= "$game"
 refuses "neither DISPLAY nor WAYLAND_DISPLAY is set" env SDL_VIDEODRIVER=x11 DISPLAY= WAYLAND_DISPLAY= "$game"
@@ -100,5 +103,7 @@ refuses localString.json "$game"
 mkdir -p "$XDG_CONFIG_HOME/bramblemoor"
 echo '{"serverAddress": 83}' >"$XDG_CONFIG_HOME/bramblemoor/config.json"
 refuses config/bramblemoor/config.json "$game"
+truncate -s 1G "$XDG_CONFIG_HOME/bramblemoor/config.json"
+refuses "config/bramblemoor/config.json: it is 1073741824 bytes, larger than 1048576 bytes" "$game"
 rm -r "$assets"
 refuses assets "$game"

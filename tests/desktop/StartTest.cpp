@@ -1,0 +1,118 @@
+#include "desktop/Start.h"
+
+#include "platform/DataFolderLock.h"
+#include "platform/DesktopFiles.h"
+#include "platform/headless/Recorders.h"
+
+#include <cstdlib>
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The player's folders in a scratch home, and a display that is there or not.
+class Environment {
+public:
+    explicit Environment(const fs::path& home) {
+        set("XDG_DATA_HOME", (home / "data").c_str());
+        set("XDG_CONFIG_HOME", (home / "config").c_str());
+        set("SDL_AUDIODRIVER", "dummy");
+        unset("DISPLAY");
+        unset("WAYLAND_DISPLAY");
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+    ~Environment() {
+        for (const auto& [name, value] : saved) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+    void withDisplay(bool shown) { set("SDL_VIDEODRIVER", shown ? "offscreen" : "x11"); }
+
+private:
+    void keep(const char* name) {
+        const char* value = std::getenv(name);
+        saved.try_emplace(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    void set(const char* name, const char* value) {
+        keep(name);
+        setenv(name, value, 1);
+    }
+    void unset(const char* name) {
+        keep(name);
+        unsetenv(name);
+    }
+
+    std::map<std::string, std::optional<std::string>> saved;
+};
+
+// Each way that the game stops before its window opens is told in one line, and in a box with the same words.
+TEST(Start, WhatStopsTheGameIsShownInABoxAsOnStandardError) {
+    const platform::TemporaryFolder home;
+    Environment environment(home.path());
+    const fs::path file = home.path() / "file";
+    std::ofstream(file) << "in the way";
+    const fs::path held = home.path() / "held";
+    platform::RecordingLog holder;
+    const platform::DataFolderLock otherGame(held, std::array<std::string_view, 0>{}, holder);
+    const fs::path config = home.path() / "config" / "bramblemoor" / "config.json";
+    fs::create_directories(config.parent_path());
+
+    struct Case {
+        std::vector<const char*> arguments;
+        std::string configText;
+        bool display;
+        std::string said;
+    };
+    const std::string bad = R"({"serverAddress": 83})";
+    const std::string huge(std::size_t{2} << 20, ' ');
+    const Case cases[] = {
+        {{"--bogus"}, "", false, "The following argument was not expected: --bogus; --help lists the options"},
+        {{"--data-dir"}, "", false, "--data-dir: 1 required DIR missing; --help lists the options"},
+        {{"--data-dir", ""}, "", false, R"(cannot use "" as the data folder: it names no folder)"},
+        {{"--data-dir", file.c_str()},
+         "",
+         false,
+         "cannot use " + file.string() + " as the data folder: Not a directory"},
+        {{"--data-dir", held.c_str()}, "", false, "a game is already running in " + held.string()},
+        {{"--size", "big"}, "", false, R"(--size takes WIDTHxHEIGHT)"},
+        {{}, "", false, "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {{}, bad, true, config.string() + R"(: "serverAddress" is not a string)"},
+        {{},
+         huge,
+         true,
+         fmt::format("cannot read {}: it is {} bytes, larger than 1048576 bytes", config.string(), huge.size())},
+    };
+    for (const Case& each : cases) {
+        if (each.configText.empty())
+            fs::remove(config);
+        else
+            std::ofstream(config) << each.configText;
+        environment.withDisplay(each.display);
+        std::vector<const char*> argv{"bramblemoor"};
+        argv.insert(argv.end(), each.arguments.begin(), each.arguments.end());
+        platform::RecordingLog log;
+        std::vector<std::string> shown;
+        const int status = start(static_cast<int>(argv.size()), argv.data(), log,
+                                 [&](const std::string& line) { shown.push_back(line); });
+        const std::string called = fmt::format("{}", fmt::join(argv, " "));
+        EXPECT_EQ(status, EXIT_FAILURE) << called;
+        ASSERT_THAT(log.errors, ElementsAre(HasSubstr(each.said))) << called;
+        EXPECT_EQ(shown, log.errors) << called;
+    }
+}
+
+} // namespace
+} // namespace desktop
