@@ -54,10 +54,7 @@ std::filesystem::path chosenDataFolder(const Options& options) {
     return options.dataFolder->empty() ? std::filesystem::path() : std::filesystem::absolute(*options.dataFolder);
 }
 
-void play(const Options& options, engine::Log& log) {
-    std::optional<engine::Size> size;
-    if (!options.size.empty())
-        size = platform::parseFrameSize(options.size);
+void play(const Options& options, const std::optional<engine::Size>& size, engine::Log& log) {
     // Before the window, so that a game that cannot save, or a second one on the folder, opens nothing.
     const std::filesystem::path dataFolder = chosenDataFolder(options);
     const platform::DataFolderLock lock(dataFolder, game::FileOperation::kReplacedFiles, log);
@@ -86,8 +83,11 @@ void play(const Options& options, engine::Log& log) {
 } // namespace
 
 int start(int argc, const char* const* argv, engine::Log& log, const ShowFailure& showFailure) {
+    Options options;
+    std::optional<engine::Size> size;
+    // A mistake on the command line is told where it was typed. The box is for a player who started the game from the
+    // desktop, who sees no terminal.
     try {
-        Options options;
         CLI::App commandLine("Bramblemoor: tap, hire heroes, win dragons and be reborn.", "bramblemoor");
         commandLine.set_version_flag("--version", "Bramblemoor " BRAMBLEMOOR_VERSION);
         commandLine.add_option("--data-dir", options.dataFolder, "Where the save and the settings are kept")
@@ -102,7 +102,15 @@ int start(int argc, const char* const* argv, engine::Log& log, const ShowFailure
         } catch (const CLI::ParseError& mistake) {
             throw std::runtime_error(fmt::format("{}; --help lists the options", mistake.what()));
         }
-        play(options, log);
+        if (!options.size.empty())
+            size = platform::parseFrameSize(options.size);
+    } catch (const std::exception& mistake) {
+        log.error(mistake.what());
+        return EXIT_FAILURE;
+    }
+
+    try {
+        play(options, size, log);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         log.error(failure.what());

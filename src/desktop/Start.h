@@ -11,7 +11,7 @@ namespace desktop {
 using ShowFailure = std::function<void(const std::string& line)>;
 
 // The desktop program, from its command line until its window closes. What stops it is one line in the log, which
-// `showFailure` is given as well; the result is the process's exit status.
+// `showFailure` is given as well unless it is a mistake on the command line; the result is the process's exit status.
 int start(int argc, const char* const* argv, engine::Log& log, const ShowFailure& showFailure);
 
 } // namespace desktop

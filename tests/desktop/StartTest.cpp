@@ -58,7 +58,8 @@ private:
     std::map<std::string, std::optional<std::string>> saved;
 };
 
-// Each way that the game stops before its window opens is told in one line, and in a box with the same words.
+// Each way that the game stops before its window opens is told in one line, and in a box with the same words; a mistake
+// on the command line only in the line, where it was typed.
 TEST(Start, WhatStopsTheGameIsShownInABoxAsOnStandardError) {
     const platform::TemporaryFolder home;
     Environment environment(home.path());
@@ -75,19 +76,20 @@ TEST(Start, WhatStopsTheGameIsShownInABoxAsOnStandardError) {
         std::string configText;
         bool display;
         std::string said;
+        bool boxed = true;
     };
     const std::string bad = R"({"serverAddress": 83})";
     const std::string huge(std::size_t{2} << 20, ' ');
     const Case cases[] = {
-        {{"--bogus"}, "", false, "The following argument was not expected: --bogus; --help lists the options"},
-        {{"--data-dir"}, "", false, "--data-dir: 1 required DIR missing; --help lists the options"},
+        {{"--bogus"}, "", false, "The following argument was not expected: --bogus; --help lists the options", false},
+        {{"--data-dir"}, "", false, "--data-dir: 1 required DIR missing; --help lists the options", false},
         {{"--data-dir", ""}, "", false, R"(cannot use "" as the data folder: it names no folder)"},
         {{"--data-dir", file.c_str()},
          "",
          false,
          "cannot use " + file.string() + " as the data folder: Not a directory"},
         {{"--data-dir", held.c_str()}, "", false, "a game is already running in " + held.string()},
-        {{"--size", "big"}, "", false, R"(--size takes WIDTHxHEIGHT)"},
+        {{"--size", "big"}, "", false, R"(--size takes WIDTHxHEIGHT)", false},
         {{}, "", false, "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
         {{}, bad, true, config.string() + R"(: "serverAddress" is not a string)"},
         {{},
@@ -110,7 +112,7 @@ TEST(Start, WhatStopsTheGameIsShownInABoxAsOnStandardError) {
         const std::string called = fmt::format("{}", fmt::join(argv, " "));
         EXPECT_EQ(status, EXIT_FAILURE) << called;
         ASSERT_THAT(log.errors, ElementsAre(HasSubstr(each.said))) << called;
-        EXPECT_EQ(shown, log.errors) << called;
+        EXPECT_EQ(shown, each.boxed ? log.errors : std::vector<std::string>{}) << called;
     }
 }
 
