@@ -2,9 +2,9 @@
 
 #include "state/Game.h"
 
-#include <array>
 #include <cstddef>
 #include <limits>
+#include <span>
 
 namespace game {
 
@@ -17,11 +17,11 @@ struct WordRange {
     bool operator==(const WordRange&) const = default;
 };
 
-// The words up to the reserved ones. Those and the trailer after them are not checked, so a file of this many words
-// is a whole record.
+// A file of this many words is a whole record. The reserved words after them, and the trailer, are not checked.
 inline constexpr std::size_t kCheckedWords = 371;
 
-// A word outside its range cannot have been written by the game, so the file is damaged or was saved with another key.
-const std::array<WordRange, kCheckedWords>& savedWordRanges();
+// The range of each checked word, in the order of the file, as the layout in SaveRecord.cpp states them. A word
+// outside its range cannot have been written by the game, so the file is damaged or was saved with another key.
+std::span<const WordRange> savedWordRanges();
 
 } // namespace game

@@ -1,61 +1,157 @@
 #include "state/SaveRecord.h"
 
 #include "engine/core/Saturate.h"
+#include "state/Achievements.h"
 #include "state/SaveCipher.h"
 #include "state/SaveRanges.h"
+#include "state/Tables.h"
+#include "state/TextIds.h"
+#include "state/UnitKinds.h"
+#include "state/UserData.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fmt/core.h>
+#include <vector>
 
 namespace game {
 
 namespace {
 
 constexpr std::size_t kWordSize = 4;
-constexpr std::size_t kReservedWords = 100;
+constexpr std::size_t kTrailerWord = 471;
 constexpr int kTrailer = 2016;
 
-// A currency takes two words: its billions and the rest.
+constexpr int kTop = std::numeric_limits<int>::max();
+
+// Whatever a word can hold: times by the server's clock, and a flag that only a 1 sets.
+constexpr WordRange kAnyWord{};
+// What play only adds to, or pays from what there is. Levels, stages, currencies and stock grow without bound; the
+// game's sums stop at the largest word.
+constexpr WordRange kCount{0, kTop};
+
+constexpr WordRange only(int value) {
+    return {value, value};
+}
+
+// A currency takes two words, its billions and the rest; it is whole and never below zero.
+struct CurrencyWords {
+    WordRange billions = kCount;
+    WordRange rest{0, 999'999'999};
+};
+constexpr CurrencyWords kCurrency{};
 constexpr double kBillion = 1e9;
 
-// The layout of the file, stated once for writing and reading alike.
+// The first hero and the hammer are there from the start. Another hero is locked, ready to hire (0) or hired;
+// upgrades and reward boxes raise them all. The rows after the heroes belong to nobody but the hammer.
+constexpr WordRange unitLevels(int row) {
+    if (row == 0 || row == kTapHammerRow)
+        return {1, kTop};
+    return row < kHeroCount ? WordRange{kLockedLevel, kTop} : only(kLockedLevel);
+}
+
+// A magic is locked, ready once its hero is hired (0), or bought (1).
+constexpr WordRange magicLevels(int row) {
+    return row < text::kMagicNames.count ? WordRange{kLockedLevel, 1} : only(kLockedLevel);
+}
+
+constexpr WordRange itemLevels(int row) {
+    return row < kHeroCount ? kCount : only(0);
+}
+
+// The time away runs the first charges on without a limit; no row uses the others.
+constexpr WordRange charges(int item) {
+    return item < kChargesKeptWhileAway ? kCount : only(0);
+}
+
+// An achievement's value stops at its goal, and a claimed level passes the last goal once. The unused slots stay as a
+// new game has them.
+WordRange achievementValues(int type) {
+    if (type >= kAchievementCount)
+        return only(0);
+    int goal = 0;
+    for (int level = 0; level < kAchievementLevels; ++level)
+        goal = std::max(goal, UserData::getAchieveGoalByLevel(type, level));
+    return {0, goal};
+}
+
+constexpr WordRange achievementLevels(int type) {
+    return type < kAchievementCount ? WordRange{0, kAchievementLevels} : only(0);
+}
+
+constexpr WordRange cubeLevels(int cube) {
+    return cube < kCubeCount ? WordRange{0, kMaxCubeLevel} : only(0);
+}
+
+constexpr WordRange cubeFlags(int cube) {
+    return cube < kCubeCount ? WordRange{0, 1} : only(0);
+}
+
+// Level, hit points and repair time of each dragon that a dungeon can give.
+constexpr WordRange dragonWords(int slot) {
+    return slot < kDragonCount ? kCount : only(0);
+}
+
+// The layout of the file, stated once for writing, reading and the ranges alike: each word with what play can write
+// there.
 template <class Record, class Stream>
 void transfer(Record& record, Stream& stream) {
-    const auto fields = [&](auto&... each) { (stream.field(each), ...); };
-
-    fields(record.warFunds, record.orbs, record.lastServerTime, record.hearts, record.blessTime);
-    fields(record.airPlaneCount, record.hammerTime, record.stage, record.wave);
-    fields(record.ticketExpireDate, record.vipDays, record.maxDPS);
+    stream.field(record.warFunds, kCurrency);
+    stream.field(record.orbs, kCurrency);
+    stream.field(record.lastServerTime, kAnyWord);
+    stream.field(record.hearts, {0, kMaxHearts});
+    stream.field(record.blessTime, kCount); // The loader reads more than its most as its most.
+    stream.field(record.airPlaneCount, kCount);
+    stream.field(record.hammerTime, kCount);
+    stream.field(record.stage, {1, kTop});
+    stream.field(record.wave, {1, kBossWave});
+    stream.field(record.ticketExpireDate, kAnyWord);
+    stream.field(record.vipDays, kCount); // Those to come.
+    stream.field(record.maxDPS, kCount);
     for (int row = 0; row < kRowCount; ++row) {
-        auto& items = record.itemLevel[row];
-        fields(record.unitLevel[row], record.magicLevel[row], items[kHeadSlot], items[kBodySlot], items[kWeaponSlot]);
+        stream.field(record.unitLevel[row], unitLevels(row));
+        stream.field(record.magicLevel[row], magicLevels(row));
+        for (auto& level : record.itemLevel[row])
+            stream.field(level, itemLevels(row));
     }
-    for (auto& charge : record.chargeCount)
-        fields(charge);
-    for (auto& achievement : record.achieve)
-        fields(achievement.value, achievement.level);
-    fields(record.dps, record.tutorialStep, record.bestStage, record.crystal);
-    for (auto& cube : record.cubes)
-        fields(cube.level, cube.upgraded);
-    fields(record.rebirthCount, record.removeAds);
-    for (auto& dragon : record.dragons)
-        fields(dragon.level, dragon.hp, dragon.repairTimer);
-    fields(record.dungeonClearCount);
+    for (int item = 0; item < std::ssize(record.chargeCount); ++item)
+        stream.field(record.chargeCount[item], charges(item));
+    for (int type = 0; type < std::ssize(record.achieve); ++type) {
+        stream.field(record.achieve[type].value, achievementValues(type));
+        stream.field(record.achieve[type].level, achievementLevels(type));
+    }
+    stream.field(record.dps, kCount);
+    stream.field(record.tutorialStep, {0, kTutorialOver});
+    stream.field(record.bestStage, kCount); // 0 in a new game.
+    stream.field(record.crystal, kCount);
+    for (int cube = 0; cube < std::ssize(record.cubes); ++cube) {
+        stream.field(record.cubes[cube].level, cubeLevels(cube));
+        stream.field(record.cubes[cube].upgraded, cubeFlags(cube));
+    }
+    stream.field(record.rebirthCount, kCount);
+    stream.field(record.removeAds, kAnyWord);
+    for (int slot = 0; slot < std::ssize(record.dragons); ++slot) {
+        auto& dragon = record.dragons[slot];
+        stream.field(dragon.level, dragonWords(slot));
+        stream.field(dragon.hp, dragonWords(slot));
+        stream.field(dragon.repairTimer, dragonWords(slot));
+    }
+    stream.field(record.dungeonClearCount, kCount);
 }
 
 struct Writer {
     std::string bytes;
 
-    void field(int word) {
+    void word(int value) {
         for (std::size_t i = 0; i < kWordSize; ++i)
-            bytes += static_cast<char>(static_cast<std::uint32_t>(word) >> (8 * i));
+            bytes += static_cast<char>(static_cast<std::uint32_t>(value) >> (8 * i));
     }
-    void field(bool flag) { field(flag ? 1 : 0); }
-    void field(double amount) {
-        field(saturate(amount / kBillion));
-        field(saturate(std::fmod(amount, kBillion)));
+    void field(const int& value, WordRange /*range*/) { word(value); }
+    void field(const bool& flag, WordRange /*range*/) { word(flag ? 1 : 0); }
+    void field(const double& amount, CurrencyWords /*ranges*/) {
+        word(saturate(amount / kBillion));
+        word(saturate(std::fmod(amount, kBillion)));
     }
 };
 
@@ -64,28 +160,37 @@ struct Writer {
 struct Reader {
     std::string_view bytes;
     std::size_t index = 0;
-    std::optional<std::size_t> firstOutside; // The first word that play cannot have written, and what it holds.
-    int outsideWord = 0;
+    std::string fault; // The first word that play cannot have written, and what it holds.
 
-    int next() {
+    int word(WordRange range) {
         std::uint32_t bits = 0;
         for (std::size_t i = 0; i < kWordSize; ++i)
             bits |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
         bytes.remove_prefix(kWordSize);
-        const auto word = static_cast<int>(bits);
-        if (!firstOutside && !savedWordRanges().at(index).holds(word)) {
-            firstOutside = index;
-            outsideWord = word;
-        }
+        const auto value = static_cast<int>(bits);
+        if (fault.empty() && !range.holds(value))
+            fault = fmt::format("word {} is {}, outside {} to {}", index, value, range.least, range.most);
         ++index;
-        return word;
+        return value;
     }
+    void field(int& value, WordRange range) { value = word(range); }
+    void field(bool& flag, WordRange range) { flag = word(range) == 1; }
+    void field(double& amount, CurrencyWords ranges) {
+        amount = word(ranges.billions) * kBillion;
+        amount += word(ranges.rest);
+    }
+};
 
-    void field(int& word) { word = next(); }
-    void field(bool& flag) { flag = next() == 1; }
-    void field(double& amount) {
-        amount = next() * kBillion;
-        amount += next();
+struct RangeList {
+    std::vector<WordRange> ranges;
+
+    template <class Value>
+    void field(const Value& /*value*/, WordRange range) {
+        ranges.push_back(range);
+    }
+    void field(const double& /*amount*/, CurrencyWords words) {
+        ranges.push_back(words.billions);
+        ranges.push_back(words.rest);
     }
 };
 
@@ -97,12 +202,9 @@ std::optional<SaveRecord> readRecord(std::string_view bytes, std::string* fault)
     SaveRecord record;
     Reader reader{bytes};
     transfer(record, reader);
-    if (reader.firstOutside) {
-        if (fault) {
-            const WordRange range = savedWordRanges()[*reader.firstOutside];
-            *fault = fmt::format("word {} is {}, outside {} to {}", *reader.firstOutside, reader.outsideWord,
-                                 range.least, range.most);
-        }
+    if (!reader.fault.empty()) {
+        if (fault)
+            *fault = reader.fault;
         return std::nullopt;
     }
 
@@ -119,11 +221,21 @@ std::optional<std::string> decipher(std::string_view bytes, std::string_view key
 
 } // namespace
 
+std::span<const WordRange> savedWordRanges() {
+    static const std::vector<WordRange> ranges = [] {
+        const SaveRecord record;
+        RangeList list;
+        transfer(record, list);
+        return list.ranges;
+    }();
+    return ranges;
+}
+
 std::string encodeRecord(const SaveRecord& record) {
     Writer writer;
     transfer(record, writer);
-    writer.bytes.append(kReservedWords * kWordSize, '\0');
-    writer.field(kTrailer);
+    writer.bytes.resize(kTrailerWord * kWordSize, '\0');
+    writer.word(kTrailer);
     return writer.bytes;
 }
 
