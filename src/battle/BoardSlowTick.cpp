@@ -10,7 +10,6 @@ constexpr float kDungeonBossContactReach = 150;
 constexpr float kKnifeRadius = 64;
 constexpr float kPoisonShare = 0.05f;
 constexpr int kLeastPoisonDamage = 5;
-constexpr int kDragonRepairTime = 6 * 60 * 60 * 10; // Six hours, in tenths of a second.
 
 // The timer runs in real time, so a slower battle lets some of its calls pass.
 int callsToSkip() {

@@ -65,10 +65,14 @@ constexpr WordRange charges(int item) {
     return item < kChargesKeptWhileAway ? kCount : only(0);
 }
 
-// An achievement's value stops at its goal, and a claimed level passes the last goal once. The unused slots stay as a
-// new game has them.
+// An achievement's value stops at its goal, and a claimed level passes the last goal once. Nothing advances the sealed
+// goals, and the unused slots stay as a new game has them.
+constexpr bool isAdvanced(int type) {
+    return type < kAchievementCount && type != kAchieveSealedFirst && type != kAchieveSealedSecond;
+}
+
 WordRange achievementValues(int type) {
-    if (type >= kAchievementCount)
+    if (!isAdvanced(type))
         return only(0);
     int goal = 0;
     for (int level = 0; level < kAchievementLevels; ++level)
@@ -77,7 +81,7 @@ WordRange achievementValues(int type) {
 }
 
 constexpr WordRange achievementLevels(int type) {
-    return type < kAchievementCount ? WordRange{0, kAchievementLevels} : only(0);
+    return isAdvanced(type) ? WordRange{0, kAchievementLevels} : only(0);
 }
 
 constexpr WordRange cubeLevels(int cube) {
@@ -88,9 +92,14 @@ constexpr WordRange cubeFlags(int cube) {
     return cube < kCubeCount ? WordRange{0, 1} : only(0);
 }
 
-// Level, hit points and repair time of each dragon that a dungeon can give.
+// Level, hit points and repair time of each dragon that a dungeon can give. A repair only counts down from where a fall
+// set it.
 constexpr WordRange dragonWords(int slot) {
     return slot < kDragonCount ? kCount : only(0);
+}
+
+constexpr WordRange dragonRepairs(int slot) {
+    return slot < kDragonCount ? WordRange{0, kDragonRepairTime} : only(0);
 }
 
 // The layout of the file, stated once for writing, reading and the ranges alike: each word with what play can write
@@ -135,7 +144,7 @@ void transfer(Record& record, Stream& stream) {
         auto& dragon = record.dragons[slot];
         stream.field(dragon.level, dragonWords(slot));
         stream.field(dragon.hp, dragonWords(slot));
-        stream.field(dragon.repairTimer, dragonWords(slot));
+        stream.field(dragon.repairTimer, dragonRepairs(slot));
     }
     stream.field(record.dungeonClearCount, kCount);
 }
@@ -194,7 +203,18 @@ struct RangeList {
     }
 };
 
-// The record, or nothing; then `fault`, when given, says which word was out of its range, if one was.
+// What no play reaches although each word lies in its range, or empty. A level-up that would raise a hero past the
+// tap hammer is refused, and reward boxes stop there too.
+std::string unreachable(const SaveRecord& record) {
+    const int hammer = record.unitLevel[kTapHammerRow];
+    for (int row = 0; row < kHeroCount; ++row) {
+        if (record.unitLevel[row] > hammer)
+            return fmt::format("hero {} is at level {}, above the hammer's {}", row + 1, record.unitLevel[row], hammer);
+    }
+    return {};
+}
+
+// The record, or nothing; then `fault`, when given, says what play cannot have written, if it knows.
 std::optional<SaveRecord> readRecord(std::string_view bytes, std::string* fault) {
     if (bytes.size() < kCheckedWords * kWordSize)
         return std::nullopt;
@@ -202,9 +222,10 @@ std::optional<SaveRecord> readRecord(std::string_view bytes, std::string* fault)
     SaveRecord record;
     Reader reader{bytes};
     transfer(record, reader);
-    if (!reader.fault.empty()) {
+    const std::string found = reader.fault.empty() ? unreachable(record) : reader.fault;
+    if (!found.empty()) {
         if (fault)
-            *fault = reader.fault;
+            *fault = found;
         return std::nullopt;
     }
 

@@ -54,10 +54,13 @@ struct AchieveSlot {
     bool operator==(const AchieveSlot&) const = default;
 };
 
+// A dragon that falls is repaired for six hours, in tenths of a second.
+inline constexpr int kDragonRepairTime = 6 * 60 * 60 * 10;
+
 struct DragonSlot {
     int level = 0; // 0 while not owned.
     int hp = 0;
-    int repairTimer = 0; // In tenths of a second.
+    int repairTimer = 0; // In tenths of a second; kDragonRepairTime when it falls.
 
     bool operator==(const DragonSlot&) const = default;
 };
@@ -126,7 +129,8 @@ std::optional<SaveRecord> decodeRecord(std::string_view bytes);
 // The same for the enciphered bytes of a file.
 std::optional<SaveRecord> decodeSaveFile(std::string_view bytes, std::string_view keyText);
 
-// For a report of a file that does not load: the first word outside what play can write, or empty.
+// For a report of a file that does not load: the first word outside what play can write, or the value that no play
+// reaches beside another; or empty.
 std::string saveFileFault(std::string_view bytes, std::string_view keyText);
 
 } // namespace game

@@ -8,6 +8,7 @@ using WaveTest = BoardTest;
 
 TEST_F(WaveTest, HeroesFightThroughAStageAndItsBoss) {
     board->addBossMonster();
+    user().unitLevel[kTapHammerRow] = 60;
     for (const int kind : {kSoldier, kArcher, kSorcerer})
         join(kind, 60);
     ASSERT_TRUE(runUntil(300, [&] { return user().stage == 2; }));

@@ -88,8 +88,9 @@ Words distinctPlayableWords() {
     std::fill(&words[173], &words[214], 0);
     for (int type = 0; type < 50; ++type) {
         const int value = 214 + 2 * type;
-        words[value] = type < 25 ? std::min(value, UserData::getAchieveGoalByLevel(type, 9)) : 0;
-        words[value + 1] = type < 25 ? type % 11 : 0;
+        const bool advanced = type < 25 && type != kAchieveSealedFirst && type != kAchieveSealedSecond;
+        words[value] = advanced ? std::min(value, UserData::getAchieveGoalByLevel(type, 9)) : 0;
+        words[value + 1] = advanced ? type % 11 : 0;
     }
     words[315] = 6;
     for (int cube = 0; cube < 10; ++cube) {
@@ -164,34 +165,40 @@ TEST_F(SaveFile, EachDamagedFileIsKeptAsideAndANewGameBegins) {
         enciphered(good).substr(0, 1000),
         enciphered(good).substr(0, 1487),
         enciphered(good, "another key"),
-        enciphered(newGameWith({{10, 0}})),            // wave
-        enciphered(newGameWith({{10, 11}})),           // wave
-        enciphered(newGameWith({{9, 0}})),             // stage
-        enciphered(newGameWith({{5, -1}})),            // hearts
-        enciphered(newGameWith({{215, -1}})),          // an achievement's level
-        enciphered(newGameWith({{144, 0}})),           // the hammer's level
-        enciphered(newGameWith({{16, -1}})),           // an equipment level
-        enciphered(newGameWith({{318, -1}})),          // a cube's level
-        enciphered(newGameWith({{318, 11}})),          // a cube's level
-        enciphered(newGameWith({{5, 5}})),             // hearts
-        enciphered(newGameWith({{215, 11}})),          // an achievement's level
-        enciphered(newGameWith({{214, 500001}})),      // taps past the last goal
-        enciphered(newGameWith({{0, -142'857}})),      // war funds
-        enciphered(newGameWith({{1, 1'000'000'000}})), // war funds below a billion
-        enciphered(newGameWith({{3, -1}})),            // orbs
-        enciphered(newGameWith({{317, -1}})),          // crystals
-        enciphered(newGameWith({{7, -1}})),            // air ships
-        enciphered(newGameWith({{8, -1}})),            // hammer time
-        enciphered(newGameWith({{370, -1}})),          // dungeons cleared
-        enciphered(newGameWith({{12, -3}})),           // VIP days
-        enciphered(newGameWith({{14, 0}})),            // the first hero, whom nobody dismisses
-        enciphered(newGameWith({{139, 1}})),           // the air ship's row, which no hero uses
-        enciphered(newGameWith({{70, 0}})),            // a magic that the game does not have
-        enciphered(newGameWith({{176, 5}})),           // a charge of no row
-        enciphered(newGameWith({{264, 1}})),           // an achievement that the game does not have
-        enciphered(newGameWith({{337, 1}})),           // the tenth cube
-        enciphered(newGameWith({{349, 1}})),           // the fourth dragon
-        enciphered(newGameWith({{342, -1}})),          // a dragon's repair
+        enciphered(newGameWith({{10, 0}})),              // wave
+        enciphered(newGameWith({{10, 11}})),             // wave
+        enciphered(newGameWith({{9, 0}})),               // stage
+        enciphered(newGameWith({{5, -1}})),              // hearts
+        enciphered(newGameWith({{215, -1}})),            // an achievement's level
+        enciphered(newGameWith({{144, 0}})),             // the hammer's level
+        enciphered(newGameWith({{16, -1}})),             // an equipment level
+        enciphered(newGameWith({{318, -1}})),            // a cube's level
+        enciphered(newGameWith({{318, 11}})),            // a cube's level
+        enciphered(newGameWith({{5, 5}})),               // hearts
+        enciphered(newGameWith({{215, 11}})),            // an achievement's level
+        enciphered(newGameWith({{214, 500001}})),        // taps past the last goal
+        enciphered(newGameWith({{0, -142'857}})),        // war funds
+        enciphered(newGameWith({{1, 1'000'000'000}})),   // war funds below a billion
+        enciphered(newGameWith({{3, -1}})),              // orbs
+        enciphered(newGameWith({{317, -1}})),            // crystals
+        enciphered(newGameWith({{7, -1}})),              // air ships
+        enciphered(newGameWith({{8, -1}})),              // hammer time
+        enciphered(newGameWith({{370, -1}})),            // dungeons cleared
+        enciphered(newGameWith({{12, -3}})),             // VIP days
+        enciphered(newGameWith({{14, 0}})),              // the first hero, whom nobody dismisses
+        enciphered(newGameWith({{139, 1}})),             // the air ship's row, which no hero uses
+        enciphered(newGameWith({{70, 0}})),              // a magic that the game does not have
+        enciphered(newGameWith({{176, 5}})),             // a charge of no row
+        enciphered(newGameWith({{264, 1}})),             // an achievement that the game does not have
+        enciphered(newGameWith({{337, 1}})),             // the tenth cube
+        enciphered(newGameWith({{349, 1}})),             // the fourth dragon
+        enciphered(newGameWith({{342, -1}})),            // a dragon's repair
+        enciphered(newGameWith({{342, 216'001}})),       // a dragon's repair longer than a fall sets
+        enciphered(newGameWith({{256, 1}})),             // a sealed achievement's value
+        enciphered(newGameWith({{257, 1}})),             // a sealed achievement's level
+        enciphered(newGameWith({{259, 1}})),             // the other sealed achievement's level
+        enciphered(newGameWith({{14, 2}})),              // the first hero above the hammer
+        enciphered(newGameWith({{144, 30}, {134, 31}})), // the last hero above the hammer
     };
     for (const std::string& file : damaged) {
         SCOPED_TRACE(&file - damaged);

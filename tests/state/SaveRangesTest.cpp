@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
 
 namespace game {
 namespace {
@@ -42,6 +43,16 @@ void expectLoadsAgain(const SaveRecord& record) {
     EXPECT_EQ(*loaded, tidied);
 }
 
+// Nothing advances the two sealed goals.
+std::vector<int> advancedAchievements() {
+    std::vector<int> types;
+    for (int type = 0; type < kAchievementCount; ++type) {
+        if (type != kAchieveSealedFirst && type != kAchieveSealedSecond)
+            types.push_back(type);
+    }
+    return types;
+}
+
 // A player some weeks in: most kinds of value are neither zero nor at an edge.
 SaveRecord typicalPlayer() {
     SaveRecord record;
@@ -69,7 +80,7 @@ SaveRecord typicalPlayer() {
     for (int row = 0; row < 10; ++row)
         record.itemLevel[row] = {row * 7, row * 5, row * 11};
     record.chargeCount = {0, 1200, 3000, 10, 4, 10, 2999, 0, 0};
-    for (int type = 0; type < kAchievementCount; ++type)
+    for (const int type : advancedAchievements())
         record.achieve[type] = {.value = UserData::getAchieveGoalByLevel(type, type % 4) / 2, .level = type % 4};
     record.cubes = {{{3, 1}, {2, 0}, {5, 1}, {0, 0}, {1, 0}, {4, 1}, {2, 1}, {1, 0}}};
     record.dragons[0] = {.level = 2, .hp = 340'000, .repairTimer = 0};
@@ -90,11 +101,19 @@ TEST(SaveRanges, NameEveryCheckedWordOnceAndHoldANewGame) {
 }
 
 TEST(SaveRanges, EveryWordAtEitherEndOfItsRangeLoadsAgain) {
+    constexpr std::size_t kHammerWord = 14 + 5 * kTapHammerRow;
     for (std::size_t word = 0; word < kCheckedWords; ++word) {
         const WordRange range = savedWordRanges()[word];
         for (const int edge : {range.least, range.most}) {
             SCOPED_TRACE(testing::Message() << "word " << word << " = " << edge);
             Words words = wordsOf(typicalPlayer());
+            // No hero stands above the hammer.
+            if (word == kHammerWord) {
+                for (int row = 0; row < kHeroCount; ++row)
+                    words[14 + 5 * row] = std::min(words[14 + 5 * row], edge);
+            } else if (word < kHammerWord && (word - 14) % 5 == 0) {
+                words[kHammerWord] = std::max(words[kHammerWord], edge);
+            }
             words[word] = edge;
             const std::optional<SaveRecord> loaded = decodeWords(words);
             ASSERT_TRUE(loaded);
@@ -125,11 +144,12 @@ TEST(SaveRanges, WhatOnlyLongPlayReachesLoadsAgain) {
     record.unitLevel[kTapHammerRow] = kMost;
     std::fill_n(record.magicLevel.begin(), kMagics, 1);
     std::fill_n(record.chargeCount.begin(), kChargesRunWhileAway, kMost);
-    for (int type = 0; type < kAchievementCount; ++type)
+    for (const int type : advancedAchievements())
         record.achieve[type] = {.value = UserData::getAchieveGoalByLevel(type, kAchievementLevels - 1),
                                 .level = kAchievementLevels};
     std::fill_n(record.cubes.begin(), kCubeCount, CubeSlot{.level = kMaxCubeLevel, .upgraded = 1});
-    std::fill_n(record.dragons.begin(), kDragonCount, DragonSlot{.level = kMost, .hp = kMost, .repairTimer = kMost});
+    std::fill_n(record.dragons.begin(), kDragonCount,
+                DragonSlot{.level = kMost, .hp = kMost, .repairTimer = kDragonRepairTime});
     expectLoadsAgain(record);
 
     // Currencies beyond the largest word stop there, and load.
@@ -138,6 +158,25 @@ TEST(SaveRanges, WhatOnlyLongPlayReachesLoadsAgain) {
     ASSERT_TRUE(loaded);
     EXPECT_GE(loaded->warFunds, kMost * 1e9);
     expectLoadsAgain(*loaded);
+}
+
+// Values that play writes at the edges of what it can, each stated without the table of ranges.
+TEST(SaveRanges, WhatPlayWritesNearItsLimitsLoadsAgain) {
+    const std::pair<const char*, std::function<void(SaveRecord&)>> cases[] = {
+        {"a remainder of 999,999,999", [](SaveRecord& r) { r.warFunds = r.orbs = 1'999'999'999; }},
+        {"a ticket that ended before 2016, by a clock put far back",
+         [](SaveRecord& r) { r.ticketExpireDate = -5'000; }},
+        {"a server time before 2016", [](SaveRecord& r) { r.lastServerTime = -86'400; }},
+        {"heroes as high as the hammer",
+         [](SaveRecord& r) { std::fill_n(r.unitLevel.begin(), kHeroCount, r.unitLevel[kTapHammerRow]); }},
+        {"a dragon that has just fallen", [](SaveRecord& r) { r.dragons[2] = {.level = 3, .repairTimer = 216'000}; }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        SaveRecord record = typicalPlayer();
+        change(record);
+        expectLoadsAgain(record);
+    }
 }
 
 TEST(SaveRanges, AWordJustOutsideItsRangeIsDamaged) {
