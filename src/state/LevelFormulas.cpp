@@ -15,8 +15,12 @@ int getUnitRatio(int kind) {
 }
 
 double levelUpCost(int level, int grade, int count) {
+    return addLevelUpCost(0, level, grade, count);
+}
+
+double addLevelUpCost(double spent, int level, int grade, int count) {
     const auto gradeFactor = static_cast<float>(std::pow(grade, 1.25));
-    double cost = 0;
+    double cost = spent;
     for (std::int64_t step = 1; step <= count; ++step) {
         const double base = std::trunc(static_cast<float>(level + step) * 32.75f * gradeFactor);
         cost += std::floor(static_cast<float>(std::pow(base, 1.25)));

@@ -46,6 +46,12 @@ struct SaveFileTrouble {
     std::string keptAs; // Where a damaged file was moved.
 };
 
+// A sum of prices, level by level, and the level that it has reached as the price counts it.
+struct PriceSum {
+    float reached = 1;
+    double price = 0;
+};
+
 // What the player's state tells the battle screen. One that is destroyed while registered unregisters itself.
 class StateListener {
 public:
@@ -165,7 +171,7 @@ private:
     // The war funds that it took to raise a row from level 1 to this one.
     struct Spending {
         int level = 1;
-        double funds = 0;
+        PriceSum sum;
     };
 
     void setDamagedSaveAside(const std::string& path);

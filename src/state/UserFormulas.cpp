@@ -23,15 +23,22 @@ constexpr Growth kDungeonCost{24, 200};
 constexpr std::array<float, kItemSlotCount> kItemPriceFactors{2.75f, 4.75f, 5.75f};
 constexpr std::array<int, kMaxCubeLevel> kCubePrices{8, 24, 52, 84, 132, 250, 320, 550, 840, 1245};
 
-// The sum of (level * factor) ^ exponent over the next `count` levels.
-double priceOfLevels(int level, int count, float factor, float exponent) {
-    auto reached = static_cast<float>(level);
-    double price = 0;
+constexpr float kHammerPriceFactor = 7.25f;
+constexpr float kHammerPriceExponent = 1.65f;
+
+// Adds (level * factor) ^ exponent for each of the next `count` levels. The level counts up in float, as the price
+// always has, so that past 2^24 it no longer moves; a sum carried on from where it stopped keeps that too.
+void addPrices(PriceSum& sum, int count, float factor, float exponent) {
     for (int i = 0; i < count; ++i) {
-        reached += 1;
-        price += std::pow(reached * factor, exponent);
+        sum.reached += 1;
+        sum.price += std::pow(sum.reached * factor, exponent);
     }
-    return price;
+}
+
+double priceOfLevels(int level, int count, float factor, float exponent) {
+    PriceSum sum{.reached = static_cast<float>(level)};
+    addPrices(sum, count, factor, exponent);
+    return sum.price;
 }
 
 } // namespace
@@ -41,7 +48,7 @@ float UserData::cubeFactor(CubeKind cube) const {
 }
 
 double UserData::getUpgradeTapHammerCostAtFirst(int level, int count) {
-    return priceOfLevels(level, count, 7.25f, 1.65f);
+    return priceOfLevels(level, count, kHammerPriceFactor, kHammerPriceExponent);
 }
 
 double UserData::getUpgradeTapHammerCost(int count) const {
@@ -81,15 +88,22 @@ bool UserData::getOpenDragon() const {
     return std::ranges::any_of(dragons, [](const DragonSlot& dragon) { return dragon.level > 0; });
 }
 
-// The crystal bar asks all the time and the sum has a term for every level, so each row's answer is remembered.
+// The crystal bar asks all the time and the sum has a term for every level, so each row's sum is remembered, and a
+// level that rises adds only its new levels. One that falls, as at a rebirth, is summed again from level 1.
 double UserData::fundsSpentOn(int row) const {
     Spending& known = spending[row];
-    if (known.level != unitLevel[row]) {
-        known.level = unitLevel[row];
-        known.funds = row == kTapHammerRow ? getUpgradeTapHammerCostAtFirst(1, known.level - 1)
-                                           : levelUpCost(1, getUnitRatio(kSoldier + row), known.level - 1);
+    const int level = unitLevel[row];
+    if (level < known.level)
+        known = {};
+    if (level > known.level) {
+        const int count = level - known.level;
+        if (row == kTapHammerRow)
+            addPrices(known.sum, count, kHammerPriceFactor, kHammerPriceExponent);
+        else
+            known.sum.price = addLevelUpCost(known.sum.price, known.level, getUnitRatio(kSoldier + row), count);
+        known.level = level;
     }
-    return known.funds;
+    return known.sum.price;
 }
 
 double UserData::getRewardCrystalSumValue() const {

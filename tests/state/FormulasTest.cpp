@@ -115,6 +115,26 @@ TEST_F(Formulas, RebirthCrystalsFollowWhatWasSpentAndTheStage) {
     EXPECT_EQ(user().getRewardCrystalSumValue(), 9);
 }
 
+// The estimate remembers each row's sum and adds only the levels that it has not seen, which must come to what a sum
+// from level 1 comes to.
+TEST_F(Formulas, RebirthCrystalsCarriedOnMatchASumFromTheFirstLevel) {
+    user().stage = 1100;
+    for (const int row : {kTapHammerRow, heroRow(kWizard)}) {
+        for (const int level : {2, 3, 4000, 3999, 5, 60'000}) {
+            user().unitLevel[row] = level;
+            const double carried = user().getRewardCrystalSumValue();
+            saveAndRestart(); // A new game knows no sums.
+            EXPECT_EQ(carried, user().getRewardCrystalSumValue()) << row << " at " << level;
+        }
+    }
+
+    double spent = 0;
+    for (int level = 1; level < 200; level += 13) {
+        EXPECT_EQ(spent, levelUpCost(1, getUnitRatio(kWizard), level - 1)) << level;
+        spent = addLevelUpCost(spent, level, getUnitRatio(kWizard), 13);
+    }
+}
+
 TEST_F(Formulas, RebirthResetsTheJourneyAndKeepsTheRest) {
     SaveRecord kept{.warFunds = 1,
                     .orbs = 2,
