@@ -17,8 +17,9 @@ struct WordRange {
     bool operator==(const WordRange&) const = default;
 };
 
-// A file of this many words is a whole record. The reserved words after them, and the trailer, are not checked.
-inline constexpr std::size_t kCheckedWords = 371;
+// Every save holds this many words at least. Those laid out after them read as 0 in a file that ends before them, as
+// in one saved before they were; the reserved words after all of them, and the trailer, are not checked.
+inline constexpr std::size_t kLeastRecordWords = 371;
 
 // The range of each checked word, in the order of the file, as the layout in SaveRecord.cpp states them. A word
 // outside its range cannot have been written by the game, so the file is damaged or was saved with another key.

@@ -10,6 +10,7 @@
 #include "state/UserData.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <fmt/core.h>
@@ -42,6 +43,15 @@ struct CurrencyWords {
 };
 constexpr CurrencyWords kCurrency{};
 constexpr double kBillion = 1e9;
+
+// An amount kept to the last bit of its double, low word first, so that a fraction survives: finite and not below
+// zero.
+struct DoubleWords {
+    WordRange low = kAnyWord;
+    WordRange high{0, 0x7FEF'FFFF};
+};
+constexpr DoubleWords kExactAmount{};
+constexpr int kWordBits = 32;
 
 // The first hero and the hammer are there from the start. Another hero is locked, ready to hire (0) or hired;
 // upgrades and reward boxes raise them all. The rows after the heroes belong to nobody but the hammer.
@@ -147,6 +157,10 @@ void transfer(Record& record, Stream& stream) {
         stream.field(dragon.repairTimer, dragonRepairs(slot));
     }
     stream.field(record.dungeonClearCount, kCount);
+    // The reward for time away that waits to be taken; older saves hold zeros here.
+    stream.field(record.awayFunds, kExactAmount);
+    stream.field(record.awayOrbs, kExactAmount);
+    stream.field(record.awaySeconds, {0, kMostAwaySeconds});
 }
 
 struct Writer {
@@ -162,6 +176,11 @@ struct Writer {
         word(saturate(amount / kBillion));
         word(saturate(std::fmod(amount, kBillion)));
     }
+    void field(const double& amount, DoubleWords /*ranges*/) {
+        const auto bits = std::bit_cast<std::uint64_t>(amount);
+        word(std::bit_cast<int>(static_cast<std::uint32_t>(bits)));
+        word(std::bit_cast<int>(static_cast<std::uint32_t>(bits >> kWordBits)));
+    }
 };
 
 // Checks each word against what the game can write there. The cipher has no check value, so a wrong key shows up here
@@ -173,9 +192,9 @@ struct Reader {
 
     int word(WordRange range) {
         std::uint32_t bits = 0;
-        for (std::size_t i = 0; i < kWordSize; ++i)
+        for (std::size_t i = 0; i < kWordSize && i < bytes.size(); ++i)
             bits |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
-        bytes.remove_prefix(kWordSize);
+        bytes.remove_prefix(std::min(kWordSize, bytes.size()));
         const auto value = static_cast<int>(bits);
         if (fault.empty() && !range.holds(value))
             fault = fmt::format("word {} is {}, outside {} to {}", index, value, range.least, range.most);
@@ -187,6 +206,11 @@ struct Reader {
     void field(double& amount, CurrencyWords ranges) {
         amount = word(ranges.billions) * kBillion;
         amount += word(ranges.rest);
+    }
+    void field(double& amount, DoubleWords ranges) {
+        const auto low = std::bit_cast<std::uint32_t>(word(ranges.low));
+        const auto high = std::bit_cast<std::uint32_t>(word(ranges.high));
+        amount = std::bit_cast<double>(std::uint64_t{high} << kWordBits | low);
     }
 };
 
@@ -200,6 +224,10 @@ struct RangeList {
     void field(const double& /*amount*/, CurrencyWords words) {
         ranges.push_back(words.billions);
         ranges.push_back(words.rest);
+    }
+    void field(const double& /*amount*/, DoubleWords words) {
+        ranges.push_back(words.low);
+        ranges.push_back(words.high);
     }
 };
 
@@ -216,7 +244,7 @@ std::string unreachable(const SaveRecord& record) {
 
 // The record, or nothing; then `fault`, when given, says what play cannot have written, if it knows.
 std::optional<SaveRecord> readRecord(std::string_view bytes, std::string* fault) {
-    if (bytes.size() < kCheckedWords * kWordSize)
+    if (bytes.size() < kLeastRecordWords * kWordSize)
         return std::nullopt;
 
     SaveRecord record;

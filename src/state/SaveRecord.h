@@ -21,6 +21,9 @@ inline constexpr int kMaxCubeLevel = 10;
 // The first charges, which go on while the game is closed.
 inline constexpr int kChargesKeptWhileAway = 9;
 
+// The reward for time away pays for two days at most.
+inline constexpr int kMostAwaySeconds = 48 * 60 * 60;
+
 // The values of `tutorialStep`. A new game has 0.
 enum TutorialStep : int {
     kTutorialTap = 1,
@@ -103,6 +106,11 @@ struct SaveRecord {
     int tutorialStep = 0;
     int rebirthCount = 0;
     int dungeonClearCount = 0;
+
+    // The reward for time away that waits to be collected, and the seconds away that it pays for.
+    double awayFunds = 0;
+    double awayOrbs = 0;
+    int awaySeconds = 0;
 
     int lastServerTime = 0;   // Seconds since kServerTimeBase; below 1 while no time is known.
     int ticketExpireDate = 0; // Seconds since kTicketTimeBase; 0 without a VIP ticket.

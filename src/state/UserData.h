@@ -21,6 +21,9 @@ namespace game {
 inline constexpr std::int64_t kTicketTimeBase = 1470000000;
 inline constexpr std::int64_t kServerTimeBase = 1473000000;
 
+// No more war funds than this earned away are not worth offering.
+inline constexpr double kSmallestAwayReward = 10;
+
 // The first stage from which the player may be reborn.
 inline constexpr int kRebirthStage = 100;
 
@@ -144,6 +147,15 @@ public:
     void addVIPTicketCount(int days);
     void checkSpecialCooltime(std::int64_t now);
 
+    // The reward for time away (UserTime.cpp). It is offered when it is worth it, and waits, also in the save, until it
+    // is taken.
+    struct AwayReward {
+        double funds = 0;
+        double orbs = 0;
+    };
+    bool hasAwayReward() const { return awayFunds > kSmallestAwayReward; }
+    AwayReward takeAwayReward();
+
     // The game server (UserServer.cpp).
     void HttpSend(std::string_view name, const std::vector<std::string>& params, int kind);
     void handleReply(const HttpResponse& response, int kind);
@@ -153,8 +165,6 @@ public:
     std::string serverMsg;    // The last time that the server gave.
     int dungeonCountdown = 0; // Seconds until the dragon dungeon opens.
     int vipDaysGranted = 0;   // By the reply at load; the battle screen shows them once.
-    double awayFunds = 0;
-    double awayOrbs = 0;
 
     int sceneMode = kSceneModeTitle;
     int stageCycle = 0;
@@ -179,7 +189,7 @@ private:
     void applyServerTime(std::int64_t now);
     void startDungeonCountdown(std::int64_t now);
     void grantVipDays(std::int64_t now);
-    void accrueAwayReward(float hours);
+    void accrueAwayReward(float seconds);
 
     StateListener* battleScene = nullptr;
     bool saveProtected = false; // The file could be neither read nor moved aside, so it must not be written over.

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace game {
 
 namespace {
 
-constexpr float kMostAwayHours = 48;
 constexpr float kAwayKillsPerHour = 120;
 constexpr float kOrbsPerKill = 4;
 
@@ -65,22 +65,31 @@ void UserData::checkSpecialCooltime(std::int64_t now) {
     }
 
     if (time > lastServerTime)
-        accrueAwayReward(elapsed / kHour);
+        accrueAwayReward(elapsed);
     lastServerTime = time;
 }
 
-void UserData::accrueAwayReward(float hours) {
-    awayFunds = 0;
-    awayOrbs = 0;
+void UserData::accrueAwayReward(float seconds) {
+    // A reward that waits from an earlier run grows by this time away, and the time that it pays for already counts
+    // against the cap. One too small to be offered gives way to the new one.
+    if (!hasAwayReward())
+        takeAwayReward();
     if (lastServerTime < 1 || dps == 0)
         return;
 
     // A party that needs more than a second for a monster earns that much less.
     const StageInfo& row = DataManager::getInstance()->getStageInfo(stage, 1);
     const float slowness = std::max(static_cast<float>(row.hp) / static_cast<float>(dps), 1.0f);
-    const float kills = std::min(hours, kMostAwayHours) * kAwayKillsPerHour / slowness;
-    awayFunds = static_cast<float>(row.rewardFunds) * kills;
-    awayOrbs = static_cast<float>(row.rewardOrbs) * kills * kOrbsPerKill;
+    const float paidFor = std::min(seconds, static_cast<float>(kMostAwaySeconds - awaySeconds));
+    const float kills = paidFor / kHour * kAwayKillsPerHour / slowness;
+    awayFunds += static_cast<float>(row.rewardFunds) * kills;
+    awayOrbs += static_cast<float>(row.rewardOrbs) * kills * kOrbsPerKill;
+    awaySeconds += saturate(paidFor);
+}
+
+UserData::AwayReward UserData::takeAwayReward() {
+    awaySeconds = 0;
+    return {.funds = std::exchange(awayFunds, 0), .orbs = std::exchange(awayOrbs, 0)};
 }
 
 void UserData::startDungeonCountdown(std::int64_t now) {

@@ -280,5 +280,27 @@ TEST_F(HudTest, ALateReplyStillOffersTheAwayRewardWhichIsSavedOnceItHasLanded) {
     EXPECT_FALSE(isOnScreen(battle().rewardBoxButton));
 }
 
+TEST_F(HudTest, WhatWaitedFromTheLastRunIsOfferedAtOnceAndTheServersTimeOffersMoreOnceItIsTaken) {
+    user().awayFunds = 1000;
+    user().awaySeconds = 60;
+    user().lastServerTime = 1;
+    enterBattle();
+    run(kSlideTime);
+    press(battle().rewardBoxButton);
+    run(2);
+    EXPECT_EQ(savedRecord().warFunds, 1000);
+    EXPECT_EQ(savedRecord().awayFunds, 0);
+
+    user().dps = 1000; // The screen has measured none in the seconds played, and no damage earns nothing away.
+    answerTime("2026-01-01 12:00:00");
+    const double funds = std::floor(user().awayFunds / 10) * 10;
+    ASSERT_GT(funds, 10);
+    EXPECT_EQ(user().awaySeconds, kMostAwaySeconds);
+    run(kSlideTime);
+    press(battle().rewardBoxButton);
+    run(2);
+    EXPECT_EQ(savedRecord().warFunds, 1000 + funds);
+}
+
 } // namespace
 } // namespace game

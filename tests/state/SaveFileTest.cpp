@@ -70,6 +70,9 @@ TEST(SaveCipher, PadsToBlocksAndUsesEightCharactersOfItsKey) {
     EXPECT_EQ(cipher.decodebinary("fifteen letters"), std::nullopt);
 }
 
+constexpr double kAwayFunds = 10.5;
+constexpr double kAwayOrbs = 123'456'789.25;
+
 // Each word holds a value of its own where the game allows one.
 Words distinctPlayableWords() {
     Words words{};
@@ -99,6 +102,10 @@ Words distinctPlayableWords() {
     }
     words[339] = 1;
     std::fill(&words[349], &words[370], 0);
+    // The away reward's amounts keep every bit of their doubles.
+    std::memcpy(&words[371], &kAwayFunds, sizeof kAwayFunds);
+    std::memcpy(&words[373], &kAwayOrbs, sizeof kAwayOrbs);
+    words[375] = 375;
     words[471] = 2016;
     return words;
 }
@@ -127,6 +134,9 @@ TEST_F(SaveFile, EveryWordHasItsPlaceAndOpensslAgreesBothWays) {
     EXPECT_EQ(u.cubes[7], (CubeSlot{.level = 9, .upgraded = 1}));
     EXPECT_TRUE(u.removeAds);
     EXPECT_EQ(u.dragons[2], (DragonSlot{.level = 346, .hp = 347, .repairTimer = 348}));
+    EXPECT_EQ(u.awayFunds, kAwayFunds);
+    EXPECT_EQ(u.awayOrbs, kAwayOrbs);
+    EXPECT_EQ(u.awaySeconds, 375);
 
     std::filesystem::remove(savePath());
     ASSERT_TRUE(user().saveGame());
@@ -141,13 +151,21 @@ TEST_F(SaveFile, ANewPlayerGetsAFileAndAsksTheTime) {
 }
 
 TEST_F(SaveFile, LoadingTidiesAFewValuesAndIgnoresTheTail) {
-    const std::string file = enciphered(newGameWith({{6, 75}, {9, 2500}, {316, 100}, {339, 2}, {371, -1}}));
-    startWith(file.substr(0, 1488));
-    EXPECT_EQ(user().blessTime, 60);
-    EXPECT_EQ(user().bestStage, 2500);
-    EXPECT_EQ(user().stageCycle, 2);
-    EXPECT_FALSE(user().removeAds);
-    EXPECT_EQ(network.requests.size(), 1U);
+    // A file that ends before the away reward's words has none waiting.
+    const Words words = newGameWith({{6, 75}, {9, 2500}, {316, 100}, {339, 2}, {371, 0}, {372, 0x4000'0000}});
+    for (const std::string& file : {enciphered(words).substr(0, 1488), enciphered(words).substr(0, 1503)}) {
+        startWith(file);
+        EXPECT_EQ(user().blessTime, 60);
+        EXPECT_EQ(user().bestStage, 2500);
+        EXPECT_EQ(user().stageCycle, 2);
+        EXPECT_FALSE(user().removeAds);
+        EXPECT_EQ(user().awayFunds, 0);
+        EXPECT_EQ(network.requests.size(), 1U);
+    }
+
+    startWith(enciphered(newGameWith({{376, -1}, {470, -1}, {471, 0}})));
+    EXPECT_EQ(record(), SaveRecord{.bestStage = 1});
+    EXPECT_THAT(machine.log.errors, IsEmpty());
 }
 
 TEST_F(SaveFile, CurrenciesKeepEveryUnitAndStopAtTheLargestWord) {
@@ -199,6 +217,10 @@ TEST_F(SaveFile, EachDamagedFileIsKeptAsideAndANewGameBegins) {
         enciphered(newGameWith({{259, 1}})),             // the other sealed achievement's level
         enciphered(newGameWith({{14, 2}})),              // the first hero above the hammer
         enciphered(newGameWith({{144, 30}, {134, 31}})), // the last hero above the hammer
+        enciphered(newGameWith({{372, 0x7FF0'0000}})),   // endless war funds waiting
+        enciphered(newGameWith({{374, -1}})),            // orbs waiting that are no number
+        enciphered(newGameWith({{372, INT_MIN}})),       // war funds waiting below zero
+        enciphered(newGameWith({{375, 172'801}})),       // more than two days away paid for
     };
     for (const std::string& file : damaged) {
         SCOPED_TRACE(&file - damaged);

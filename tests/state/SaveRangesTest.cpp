@@ -64,6 +64,9 @@ SaveRecord typicalPlayer() {
     record.lastServerTime = 94'000'000;
     record.ticketExpireDate = 97'000'000;
     record.vipDays = 2;
+    record.awayFunds = 20'480.75;
+    record.awayOrbs = 163.5;
+    record.awaySeconds = 5 * 3600;
     for (int row = 0; row < 12; ++row)
         record.unitLevel[row] = row < 10 ? 400 - 30 * row : 0;
     record.unitLevel[kTapHammerRow] = 420;
@@ -81,7 +84,7 @@ SaveRecord typicalPlayer() {
 
 TEST(SaveRanges, NameEveryCheckedWordOnceAndHoldANewGame) {
     const Words fresh = wordsOf({});
-    for (std::size_t word = 0; word < kCheckedWords; ++word) {
+    for (std::size_t word = 0; word < savedWordRanges().size(); ++word) {
         SCOPED_TRACE(word);
         const WordRange range = savedWordRanges()[word];
         EXPECT_LE(range.least, range.most);
@@ -93,7 +96,7 @@ TEST(SaveRanges, NameEveryCheckedWordOnceAndHoldANewGame) {
 
 TEST(SaveRanges, EveryWordAtEitherEndOfItsRangeLoadsAgain) {
     constexpr std::size_t kHammerWord = 14 + 5 * kTapHammerRow;
-    for (std::size_t word = 0; word < kCheckedWords; ++word) {
+    for (std::size_t word = 0; word < savedWordRanges().size(); ++word) {
         const WordRange range = savedWordRanges()[word];
         for (const int edge : {range.least, range.most}) {
             SCOPED_TRACE(testing::Message() << "word " << word << " = " << edge);
@@ -128,6 +131,8 @@ TEST(SaveRanges, WhatOnlyLongPlayReachesLoadsAgain) {
     record.wave = kBossWave;
     record.lastServerTime = INT_MIN;
     record.ticketExpireDate = kMost;
+    record.awayFunds = record.awayOrbs = kMost * 5760.0 * 4;
+    record.awaySeconds = kMostAwaySeconds;
     for (int row = 0; row < kHeroCount; ++row) {
         record.unitLevel[row] = kMost;
         record.itemLevel[row] = {kMost, kMost, kMost};
@@ -161,6 +166,12 @@ TEST(SaveRanges, WhatPlayWritesNearItsLimitsLoadsAgain) {
         {"heroes as high as the hammer",
          [](SaveRecord& r) { std::fill_n(r.unitLevel.begin(), kHeroCount, r.unitLevel[kTapHammerRow]); }},
         {"a dragon that has just fallen", [](SaveRecord& r) { r.dragons[2] = {.level = 3, .repairTimer = 216'000}; }},
+        {"a reward of two days away that is worth the least offered",
+         [](SaveRecord& r) {
+             r.awayFunds = 10.5;
+             r.awayOrbs = 0.25;
+             r.awaySeconds = 48 * 3600;
+         }},
     };
     for (const auto& [name, change] : cases) {
         SCOPED_TRACE(name);
@@ -172,7 +183,7 @@ TEST(SaveRanges, WhatPlayWritesNearItsLimitsLoadsAgain) {
 
 TEST(SaveRanges, AWordJustOutsideItsRangeIsDamaged) {
     std::vector<std::size_t> takingAnyWord;
-    for (std::size_t word = 0; word < kCheckedWords; ++word) {
+    for (std::size_t word = 0; word < savedWordRanges().size(); ++word) {
         const WordRange range = savedWordRanges()[word];
         if (range == WordRange{})
             takingAnyWord.push_back(word);
@@ -185,8 +196,8 @@ TEST(SaveRanges, AWordJustOutsideItsRangeIsDamaged) {
             EXPECT_FALSE(decodeWords(words));
         }
     }
-    // The server's times and the unused flag.
-    EXPECT_THAT(takingAnyWord, testing::ElementsAre(4, 11, 339));
+    // The server's times, the unused flag, and the low words of the away reward's amounts.
+    EXPECT_THAT(takingAnyWord, testing::ElementsAre(4, 11, 339, 371, 373));
 }
 
 // The cipher has no check value, so this is all that stands between a damaged file and a game played on its garbage.
@@ -196,7 +207,8 @@ TEST(SaveRanges, AFlippedBitIsRefusedOrLoadsAsARecordThatTheGameCouldHave) {
     const std::string plain = encodeRecord(typical);
     const std::string file = SaveCipher(kKey).encodebinary(plain).value();
     // A flip in the file garbles its block of four words. Those after the checked words hold nothing.
-    const std::size_t firstIdleBit = 8 * SaveCipher::kBlockSize * (kCheckedWords * 4 / SaveCipher::kBlockSize + 1);
+    const std::size_t firstIdleBit =
+        8 * SaveCipher::kBlockSize * (savedWordRanges().size() * 4 / SaveCipher::kBlockSize + 1);
 
     const auto flip = [](std::string bytes, std::size_t bit) {
         bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
@@ -209,7 +221,7 @@ TEST(SaveRanges, AFlippedBitIsRefusedOrLoadsAsARecordThatTheGameCouldHave) {
     };
 
     int plainLoads = 0;
-    for (std::size_t bit = 0; bit < 8 * kCheckedWords * 4; ++bit) {
+    for (std::size_t bit = 0; bit < 8 * savedWordRanges().size() * 4; ++bit) {
         if (const std::optional<SaveRecord> record = decodeRecord(flip(plain, bit))) {
             ++plainLoads;
             expectPlayable(*record, bit);

@@ -100,6 +100,45 @@ TEST_F(ServerTime, TheAwayRewardFollowsTimeAndStrength) {
     }
 }
 
+// The reward is offered on the battle screen, and a quit before it is taken must not lose it, nor let it grow past the
+// two days that it may pay for.
+TEST_F(ServerTime, AnAwayRewardNotTakenWaitsForTheNextStartWithinItsTwoDays) {
+    const struct {
+        int secondsAway;
+        double kills; // In all, at 100 war funds and 3 orbs each.
+        int secondsPaidFor;
+        bool taken;
+    } starts[] = {
+        {kHour, 120, kHour, false},      {2 * kHour, 360, 3 * kHour, false}, {50 * kHour, 5760, 48 * kHour, false},
+        {kHour, 5760, 48 * kHour, true}, {kHour, 120, kHour, false}, // What was taken is not paid again.
+        {-kHour, 120, kHour, false},
+    };
+    for (const auto& each : starts) {
+        SCOPED_TRACE(&each - starts);
+        saveAndRestart();
+        data().stageTable = {{"2_01", {.hp = 50, .rewardFunds = 100, .rewardOrbs = 3}}};
+        user().stage = 2;
+        user().dps = 100;
+        returnAfter(each.secondsAway);
+        EXPECT_EQ(user().awayFunds, each.kills * 100);
+        EXPECT_EQ(user().awayOrbs, each.kills * 3 * 4);
+        EXPECT_EQ(user().awaySeconds, each.secondsPaidFor);
+        if (each.taken) {
+            EXPECT_EQ(user().takeAwayReward().funds, each.kills * 100);
+            EXPECT_EQ(user().awayFunds + user().awayOrbs + user().awaySeconds, 0);
+        }
+    }
+
+    // One too small to be offered gives way to the next.
+    user().awayFunds = kSmallestAwayReward;
+    user().awaySeconds = 47 * kHour;
+    saveAndRestart();
+    data().stageTable = {{"2_01", {.hp = 50, .rewardFunds = 100, .rewardOrbs = 3}}};
+    returnAfter(2 * kHour);
+    EXPECT_EQ(user().awayFunds, 240 * 100);
+    EXPECT_EQ(user().awaySeconds, 2 * kHour);
+}
+
 TEST_F(ServerTime, DragonsAreRepairedWhileAway) {
     user().dragons = {{{1, 0, 599}, {1, 0, 600}, {1, 0, 601}}};
     returnAfter(60);

@@ -33,6 +33,7 @@ void forEachField(game::UserData& user, Visit visit) {
     visit("vipDaysGranted", user.vipDaysGranted);
     visit("awayFunds", user.awayFunds);
     visit("awayOrbs", user.awayOrbs);
+    visit("awaySeconds", user.awaySeconds);
     visit("sceneMode", user.sceneMode);
     visit("stageCycle", user.stageCycle);
     visit("fundsMultiplier", user.fundsMultiplier);

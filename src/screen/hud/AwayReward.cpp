@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr double kSmallestReward = 10; // No more war funds than this are not worth a button.
 constexpr int kPieces = 10;
 constexpr float kLandingMargin = 0.1f;
 
@@ -24,9 +23,11 @@ void showGain(Node& parent, std::string_view icon, int textId, double amount, Ve
 } // namespace
 
 void BattleScene::offerAwayReward() {
-    if (userData->awayFunds <= kSmallestReward)
+    if (!userData->hasAwayReward())
         return;
     isRewardBoxShown = true;
+    // What waited from the last run may have been taken before the server's time brought more.
+    rewardBoxButton->setEnabled(true);
     slideSideButton(*rewardBoxButton, true, 0);
 }
 
@@ -51,8 +52,7 @@ void BattleScene::awayRewardArrived() {
 void BattleScene::pastRewardCallback() {
     if (dataManager->paused)
         return;
-    const double funds = std::exchange(userData->awayFunds, 0);
-    const double orbs = std::exchange(userData->awayOrbs, 0);
+    const auto [funds, orbs] = userData->takeAwayReward();
     const Vec2 origin{getContentSize().width - 55, screenCentre().y + 140};
     showGain(*this, "add_funds.png", text::kGainFunds, funds, origin + Vec2{-100, 40}, order::kTopWindow);
     if (orbs > 0)
