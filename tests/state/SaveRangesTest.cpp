@@ -207,8 +207,9 @@ TEST(SaveRanges, AFlippedBitIsRefusedOrLoadsAsARecordThatTheGameCouldHave) {
     const std::string plain = encodeRecord(typical);
     const std::string file = SaveCipher(kKey).encodebinary(plain).value();
     // A flip in the file garbles its block of four words. Those after the checked words hold nothing.
-    const std::size_t firstIdleBit =
-        8 * SaveCipher::kBlockSize * (savedWordRanges().size() * 4 / SaveCipher::kBlockSize + 1);
+    const std::size_t checkedBlocks =
+        (savedWordRanges().size() * 4 + SaveCipher::kBlockSize - 1) / SaveCipher::kBlockSize;
+    const std::size_t firstIdleBit = 8 * SaveCipher::kBlockSize * checkedBlocks;
 
     const auto flip = [](std::string bytes, std::size_t bit) {
         bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
