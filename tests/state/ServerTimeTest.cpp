@@ -137,6 +137,12 @@ TEST_F(ServerTime, AnAwayRewardNotTakenWaitsForTheNextStartWithinItsTwoDays) {
     returnAfter(2 * kHour);
     EXPECT_EQ(user().awayFunds, 240 * 100);
     EXPECT_EQ(user().awaySeconds, 2 * kHour);
+
+    // A rebirth keeps it, as it keeps the purse.
+    user().rebirthToResetGame();
+    saveAndRestart();
+    EXPECT_EQ(user().awayFunds, 240 * 100);
+    EXPECT_EQ(user().awaySeconds, 2 * kHour);
 }
 
 TEST_F(ServerTime, DragonsAreRepairedWhileAway) {
