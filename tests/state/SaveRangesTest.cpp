@@ -105,7 +105,7 @@ TEST(SaveRanges, EveryWordAtEitherEndOfItsRangeLoadsAgain) {
             if (word == kHammerWord) {
                 for (int row = 0; row < kHeroCount; ++row)
                     words[14 + 5 * row] = std::min(words[14 + 5 * row], edge);
-            } else if (word < kHammerWord && (word - 14) % 5 == 0) {
+            } else if (word >= 14 && word < kHammerWord && (word - 14) % 5 == 0) {
                 words[kHammerWord] = std::max(words[kHammerWord], edge);
             }
             words[word] = edge;
