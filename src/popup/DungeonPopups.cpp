@@ -82,6 +82,7 @@ Handle<PopupLayer> PopupLayer::showDungeonClearPop() {
 }
 
 void PopupLayer::initDungeonClearPop() {
+    grantDungeonPrize();
     addBanner("notice_clear.png", 2.0f, [this] { showRewardCardBox(); });
 }
 
@@ -104,7 +105,6 @@ void PopupLayer::addBanner(std::string_view image, float wait, std::function<voi
 }
 
 void PopupLayer::returnWorldCallback() {
-    revealCard();
     if (ownerScene)
         ownerScene->sceneEndProcess();
 }

@@ -7,6 +7,7 @@
 #include "state/Labels.h"
 
 #include <optional>
+#include <string>
 
 namespace game {
 
@@ -15,6 +16,14 @@ inline constexpr int kMagicInfoBase = 40;
 
 // The tags of the equipment window's buttons. The first three are those of ItemSlot.
 enum ItemButton : int { kAllForFundsButton = kItemSlotCount, kAllForOrbsButton, kItemButtonCount };
+
+// What a won dungeon gave: its treasure, and the dragon of the card with the words that tell of it.
+struct DungeonPrize {
+    double orbs = 0;
+    double funds = 0;
+    int slot = 0;
+    std::string message;
+};
 
 // Every modal window, and the timed notice. The opener puts the layer's origin where the window's centre should be,
 // adds it as a child, and closes it with removePopLayer().
@@ -133,7 +142,8 @@ private:
     void returnWorldCallback();
     void showRewardCardBox();
     static void removeSpr(Node* node) { node->removeFromParent(); }
-    void grantTreasure();
+    void grantDungeonPrize();
+    void showTreasure();
     void getRewardCallback(MenuItem* sender);
     void revealCard();
 
@@ -155,7 +165,7 @@ private:
     Weak<Sprite> tapHint;
     MenuItem* returnBtn = nullptr;
     Label* returnCaption = nullptr;
-    std::optional<int> drawnCard; // The dragon slot of the card that is turning, granted as soon as it is shown.
+    std::optional<DungeonPrize> prize; // What the won dungeon gave, for the box and its card to show.
 };
 
 } // namespace game

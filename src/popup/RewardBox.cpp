@@ -47,6 +47,22 @@ int PopupLayer::dragonSlotOfDraw(int draw) {
     return static_cast<int>(std::ranges::lower_bound(kLastDraws, draw) - kLastDraws.begin());
 }
 
+// The prize is the player's the moment the dungeon is won, before anything shows it: the treasure, the card that will
+// turn and its dragon are given and saved at once, so that a window closed, a kill or a power cut at any later frame
+// takes nothing back. The banner, the box and the card only show what was given.
+void PopupLayer::grantDungeonPrize() {
+    UserData& user = *UserData::getInstance();
+    const int clears = std::clamp(user.dungeonClearCount, 0, kMostCountedClears);
+    DungeonPrize& won = prize.emplace();
+    won.orbs = 1'000'000 + 120'000 * clears;
+    won.funds = (20'000'000 + 2'400'000 * clears) * user.fundsMultiplier;
+    user.addOrbs(won.orbs);
+    user.addWarFunds(won.funds);
+    won.slot = dragonSlotOfDraw(randomInt(1, kCardDraws));
+    won.message = grantDragon(won.slot);
+    user.saveGame();
+}
+
 void PopupLayer::showRewardCardBox() {
     if (Sprite* banner = bannerSpr.get())
         banner->runAction(sequence(fadeOut(0.5f), call([banner] { removeSpr(banner); })));
@@ -55,7 +71,7 @@ void PopupLayer::showRewardCardBox() {
     Sprite& box = *popBox;
     const Size size = box.getContentSize();
     addSprite(box, "dragonPopBG.png", {.anchor = kUpperCentre, .at = {size.width / 2 - 3, size.height - 20}, .z = 1});
-    grantTreasure();
+    showTreasure();
 
     Menu& menu = *addMenu(box, size.centre(), 6);
     addWindowButton(menu, {"open_rewardBox_n.png", "open_rewardBox_s.png", "open_rewardBox_s.png"},
@@ -72,24 +88,14 @@ void PopupLayer::showRewardCardBox() {
     tapHint = hint;
 }
 
-void PopupLayer::grantTreasure() {
-    UserData& user = *UserData::getInstance();
-    const int clears = std::clamp(user.dungeonClearCount, 0, kMostCountedClears);
-    const double orbs = 1'000'000 + 120'000 * clears;
-    const double funds = (20'000'000 + 2'400'000 * clears) * user.fundsMultiplier;
-    user.addOrbs(orbs);
-    user.addWarFunds(funds);
-
+void PopupLayer::showTreasure() {
     const auto show = [this](std::string_view icon, float iconX, double amount, float amountX) {
         addSprite(*popBox, icon, {.anchor = kLowerLeft, .at = {iconX, 106}, .z = 3});
         addLabel(*popBox, "+" + BattleBoard::convertNumber(amount),
                  {.size = 30, .at = {amountX, 144}, .z = 3, .color = kTreasureGold, .shadow = kNoShadow, .outline = 4});
     };
-    show("add_orbs.png", 17, orbs, 148);
-    show("add_funds.png", 262, funds, 388);
-
-    // The entry fee is already saved. A window closed on the box, a kill or a power cut must not take the prize back.
-    user.saveGame();
+    show("add_orbs.png", 17, prize->orbs, 148);
+    show("add_funds.png", 262, prize->funds, 388);
 }
 
 void PopupLayer::getRewardCallback(MenuItem* sender) {
@@ -102,29 +108,20 @@ void PopupLayer::getRewardCallback(MenuItem* sender) {
     returnCaption->setKeepsOwnColor(true);
 
     // The front and the back narrow and widen in turn, so the card seems to flip twice.
-    const int slot = dragonSlotOfDraw(randomInt(1, kCardDraws));
-    drawnCard = slot;
-    const auto revealAndSave = [this] {
-        revealCard();
-        UserData::getInstance()->saveGame();
-    };
-    addSprite(*popBox, cardImage(slot), {.at = kCardPlace, .z = kCardZ, .scale = {0.1f, 0.1f}, .opacity = 0})
+    const std::string card = cardImage(prize->slot);
+    addSprite(*popBox, card, {.at = kCardPlace, .z = kCardZ, .scale = {0.1f, 0.1f}, .opacity = 0})
         ->runAction(sequence(together(fadeIn(0.2f), scaleTo(0.2f, 1)),
                              repeat(sequence(scaleTo(0.1f, 0, 1), delay(0.2f), scaleTo(0.1f, 1)), 2),
-                             call(revealAndSave)));
+                             call([this] { revealCard(); })));
     addSprite(*popBox, "dragonCard_bg.png", {.at = kCardPlace, .z = kCardZ, .scale = {0, 1}})
         ->runAction(sequence(delay(0.2f), repeat(sequence(delay(0.1f), scaleTo(0.1f, 1), scaleTo(0.1f, 0, 1)), 2)));
 }
 
-// The dragon is saved as soon as it is shown. Leaving saves the game too, so a player who leaves while the card still
-// turns is given the dragon at once.
 void PopupLayer::revealCard() {
-    if (!drawnCard)
-        return;
-    const int slot = *std::exchange(drawnCard, std::nullopt);
-    addSprite(*popBox, cardImage(slot), {.at = kCardPlace, .z = kCardZ + 1, .opacity = 180, .blend = Blend::Additive})
+    addSprite(*popBox, cardImage(prize->slot),
+              {.at = kCardPlace, .z = kCardZ + 1, .opacity = 180, .blend = Blend::Additive})
         ->runAction(sequence(together(scaleTo(2.0f, 6), fadeOut(2.0f)), removeSelf()));
-    addLabel(*popBox, grantDragon(slot),
+    addLabel(*popBox, prize->message,
              {.size = 20,
               .box = centredIn({480, 120}),
               .at = {267, 220},

@@ -204,9 +204,10 @@ private:
 
     void slideSideButton(MenuItem& button, bool in, float wait);
     void offerAwayReward();
-    float launchCoin(Vec2 from, int amount); // Both return the time of the flight.
-    float launchOrb(Vec2 from, int amount, int picture);
-    float flyToPurse(Sprite& loot, Label& counter, std::function<void()> credit);
+    // Loot flying to its counter; `landed` runs as it arrives.
+    void launchCoin(Vec2 from, std::function<void()> landed = {});
+    void launchOrb(Vec2 from, int picture, std::function<void()> landed = {});
+    void flyToPurse(Sprite& loot, Label& counter, std::function<void()> landed);
 
     Vec2 screenCentre() const { return getContentSize().centre(); }
     Vec2 topCentre() const { return {screenCentre().x, getContentSize().height}; }

@@ -10,19 +10,26 @@ using testing::Contains;
 
 class DungeonWindow : public PopupTest {
 protected:
-    void showRewardBox() {
-        open(PopupLayer::showDungeonClearPop());
-        run(2.5f + kSlide);
-    }
-
-    // Seeds the dice so that the card is that dragon's.
-    void openRewardBox(int slot) {
+    // Seeds the dice so that the dungeon, won now, gives that dragon's card.
+    void winDungeon(int slot = 0) {
         std::uint32_t seed = 0;
         do {
             seedRandom(++seed);
         } while (PopupLayer::dragonSlotOfDraw(randomInt(1, PopupLayer::kCardDraws)) != slot);
         seedRandom(seed);
-        tapOn(sprite("open_rewardBox_n.png"));
+        open(PopupLayer::showDungeonClearPop());
+    }
+
+    void showRewardBox(int slot = 0) {
+        winDungeon(slot);
+        run(2.5f + kSlide);
+    }
+
+    void openRewardBox() { tapOn(sprite("open_rewardBox_n.png")); }
+
+    bool shows(std::string_view image) const {
+        return std::ranges::any_of(all<Sprite>(),
+                                   [&](const Sprite* each) { return each->getSpriteFrame()->name == image; });
     }
 
     void tapReturn() { tapOn(label(localText(text::kDungeonReturn))); }
@@ -58,64 +65,70 @@ TEST_F(DungeonWindow, ALossLeadsBackEmptyHanded) {
     EXPECT_EQ(user().orbs, 0);
 }
 
-TEST_F(DungeonWindow, ABannerClosedAtTheLastMomentDoesNothingMore) {
-    open(PopupLayer::showDungeonClearPop());
+TEST_F(DungeonWindow, ABannerClosedAtTheLastMomentShowsNoBoxAndTakesNothingBack) {
+    winDungeon(1);
     run(2.3f);
     screen.removePop();
     run(1);
-    EXPECT_EQ(user().orbs, 0);
+    EXPECT_FALSE(shows("open_rewardBox_n.png"));
+    EXPECT_EQ(user().orbs, 1'000'000);
+    EXPECT_EQ(user().dragons[1].level, 1);
+    EXPECT_EQ(saved().dragons[1].level, 1);
 }
 
-TEST_F(DungeonWindow, TheWayBackOpensWithTheBoxAndTakesTheDragonAlong) {
+TEST_F(DungeonWindow, TheWayBackOpensWithTheBoxAndTheCardShowsTheDragonWon) {
     showRewardBox();
-    EXPECT_EQ(user().orbs, 1'000'000);
-    EXPECT_EQ(user().warFunds, 20'000'000);
     tapReturn();
     EXPECT_EQ(screen.dungeonExits, 0);
 
-    openRewardBox(0);
-    openRewardBox(0);
+    openRewardBox();
+    openRewardBox();
     const Label& caption = label(localText(text::kDungeonReturn));
     const auto& button = dynamic_cast<const MenuItem&>(*caption.getParent());
     EXPECT_TRUE(button.isEnabled());
     EXPECT_EQ(caption.getColor(), kWhite);
     EXPECT_EQ(button.getColor(), (Color3B{50, 50, 50}));
+    EXPECT_TRUE(shows("dragonCard1.png"));
 
-    // Leaving saves at once, before the card has finished turning.
+    // The card tells of the dragon once it has turned, and once only.
+    const std::string name = localText(text::kDragonNames[0]);
+    const std::string told = localText(text::kDragonWon, name, name);
     run(0.8f);
-    EXPECT_EQ(user().dragons[0].level, 0);
+    EXPECT_EQ(std::ranges::count(texts(), told), 0);
+    run(0.3f);
+    EXPECT_EQ(std::ranges::count(texts(), told), 1);
     tapReturn();
     EXPECT_EQ(screen.dungeonExits, 1);
+    run(1.1f);
+    EXPECT_EQ(std::ranges::count(texts(), told), 1);
     EXPECT_EQ(user().dragons[0], (DragonSlot{1, 540'000, 0}));
     EXPECT_EQ(user().dungeonClearCount, 1);
-
-    run(1.1f);
-    EXPECT_EQ(user().dragons[0].level, 1);
-    EXPECT_EQ(user().dungeonClearCount, 1);
-    const std::string name = localText(text::kDragonNames[0]);
-    EXPECT_EQ(std::ranges::count(texts(), localText(text::kDragonWon, name, name)), 1);
 }
 
-// However the window closes, what the box has shown is kept, and nothing is given twice.
-TEST_F(DungeonWindow, ThePrizeIsSavedAsSoonAsItIsGiven) {
-    showRewardBox();
-    EXPECT_EQ(saved().orbs, 1'000'000);
-    EXPECT_EQ(saved().warFunds, 20'000'000);
-    EXPECT_EQ(saved().dungeonClearCount, 0);
-
-    openRewardBox(1);
-    run(0.8f);
-    EXPECT_EQ(saved().dragons[1].level, 0);
-    run(0.3f);
-    const SaveRecord record = saved();
-    EXPECT_EQ(record.dragons[1], (DragonSlot{1, user().getAirPlaneHP(kFirstDragonFlyer + 1), 0}));
-    EXPECT_EQ(record.dungeonClearCount, 1);
-    EXPECT_EQ(record.orbs, 1'000'000);
-
+// The whole prize is saved the moment the dungeon is won, so a quit at any later frame keeps it, and what follows
+// gives nothing more.
+TEST_F(DungeonWindow, ThePrizeIsSavedTheMomentTheDungeonIsWonAndGivenOnce) {
+    winDungeon(1);
+    const DragonSlot dragon{1, user().getAirPlaneHP(kFirstDragonFlyer + 1), 0};
+    const auto expectWholePrize = [&](std::string_view moment) {
+        SCOPED_TRACE(moment);
+        for (const SaveRecord& record : {saved(), static_cast<const SaveRecord&>(user())}) {
+            EXPECT_EQ(record.orbs, 1'000'000);
+            EXPECT_EQ(record.warFunds, 20'000'000);
+            EXPECT_EQ(record.dragons[1], dragon);
+            EXPECT_EQ(record.dungeonClearCount, 1);
+        }
+    };
+    expectWholePrize("the banner appears");
+    run(2.5f + kSlide);
+    expectWholePrize("the box shows");
+    openRewardBox();
+    run(0.5f);
+    expectWholePrize("the card turns");
+    run(0.6f);
+    expectWholePrize("the card is shown");
     tapReturn();
-    EXPECT_EQ(screen.dungeonExits, 1);
-    EXPECT_EQ(user().dragons[1].level, 1);
-    EXPECT_EQ(user().dungeonClearCount, 1);
+    expectWholePrize("back to battle");
 }
 
 // The bar stays dark, but once the box is open its caption is drawn white, so that the way back reads as open.
@@ -137,7 +150,7 @@ TEST_F(DungeonWindow, TheWayBackIsLitOnceTheBoxIsOpen) {
     };
     EXPECT_LT(brightestOfCaption(), 50);
 
-    openRewardBox(0);
+    openRewardBox();
     run(0.5f);
     EXPECT_GT(brightestOfCaption(), 240);
 }
@@ -146,8 +159,8 @@ TEST_F(DungeonWindow, AVeteranGetsTheLargestTreasureAndAStrongerDragon) {
     user().dungeonClearCount = 150;
     user().fundsMultiplier = 100;
     user().dragons[2] = {.level = 4, .hp = 0, .repairTimer = 500};
-    showRewardBox();
-    openRewardBox(2);
+    showRewardBox(2);
+    openRewardBox();
     run(1.1f);
 
     EXPECT_EQ(user().orbs, 13'000'000);

@@ -261,6 +261,29 @@ TEST_F(HudTest, TheServersTimeRunsOnOnlyOnceItIsKnown) {
     EXPECT_EQ(user().lastServerTime, known + 3);
 }
 
+// The reward is the player's at the press, saved with nothing left waiting; the coins that fly after add nothing.
+TEST_F(HudTest, TheAwayRewardIsPaidAndSavedAtThePressAndItsCoinsAddNothing) {
+    user().awayFunds = 1005;
+    user().awayOrbs = 57;
+    user().awaySeconds = 60;
+    enterBattle();
+    run(kSlideTime);
+    const double funds = user().warFunds;
+    const double orbs = user().orbs;
+    const int collected = user().getAchieveValue(kAchieveFundsCollected);
+
+    press(battle().rewardBoxButton);
+    for (const SaveRecord& record : {savedRecord(), static_cast<const SaveRecord&>(user())}) {
+        EXPECT_EQ(record.warFunds, funds + 1000);
+        EXPECT_EQ(record.orbs, orbs + 50);
+        EXPECT_EQ(record.awayFunds + record.awayOrbs + record.awaySeconds, 0);
+    }
+    run(2);
+    EXPECT_EQ(user().warFunds, funds + 1000);
+    EXPECT_EQ(user().orbs, orbs + 50);
+    EXPECT_EQ(user().getAchieveValue(kAchieveFundsCollected), collected + 1000);
+}
+
 TEST_F(HudTest, ALateReplyStillOffersTheAwayRewardWhichIsSavedOnceItHasLanded) {
     user().lastServerTime = 1;
     user().dps = 1000;

@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr int kPieces = 10;
-constexpr float kLandingMargin = 0.1f;
 
 void showGain(Node& parent, std::string_view icon, int textId, double amount, Vec2 at, int drawOrder) {
     showGainNotice(parent, icon, localText(textId, BattleBoard::convertNumber(amount)),
@@ -52,28 +51,33 @@ void BattleScene::awayRewardArrived() {
 void BattleScene::pastRewardCallback() {
     if (dataManager->paused)
         return;
+    // The reward is the player's at the press: paid in ten pieces, remainders dropped, with the waiting amounts cleared
+    // in the same save, so that a quit at any later frame neither loses it nor pays it twice. The coins only show it.
     const auto [funds, orbs] = userData->takeAwayReward();
+    const int fundsPiece = saturate(funds / kPieces);
+    const int orbsPiece = saturate(orbs / kPieces);
+    for (int piece = 0; piece < kPieces; ++piece) {
+        collectFunds(fundsPiece);
+        if (orbs > 0)
+            collectOrbs(orbsPiece);
+    }
+    userData->saveGame();
+
     const Vec2 origin{getContentSize().width - 55, screenCentre().y + 140};
     showGain(*this, "add_funds.png", text::kGainFunds, funds, origin + Vec2{-100, 40}, order::kTopWindow);
     if (orbs > 0)
         showGain(*this, "add_orbs.png", text::kGainOrbs, orbs, origin + Vec2{-100, 0}, order::kTopWindow - 1);
-
-    float longestFlight = 0;
     for (int piece = 0; piece < kPieces; ++piece) {
-        longestFlight = std::max(longestFlight, launchCoin(origin + scatter(100, 50), saturate(funds / kPieces)));
+        launchCoin(origin + scatter(100, 50));
         if (orbs > 0) {
             const Vec2 from = origin + scatter(100, 50);
-            longestFlight = std::max(longestFlight, launchOrb(from, saturate(orbs / kPieces), randomInt(1, 3)));
+            launchOrb(from, randomInt(1, 3));
         }
     }
 
     isRewardBoxShown = false;
     rewardBoxButton->setEnabled(false);
     slideSideButton(*rewardBoxButton, false, 1.0f);
-
-    // The first save keeps the reward from being paid twice, and the second keeps what it paid.
-    userData->saveGame();
-    scheduleOnce(longestFlight + kLandingMargin, [this](float) { userData->saveGame(); });
 }
 
 } // namespace game

@@ -15,28 +15,29 @@ constexpr float kFlightSecondsPerPoint = 0.002f;
 } // namespace
 
 void BattleScene::gatherCoin(Vec2 from, int amount) {
-    launchCoin(from, amount);
+    launchCoin(from, [this, amount] { collectFunds(amount); });
 }
 
 void BattleScene::gatherOrb(Vec2 from, int amount, int picture) {
-    launchOrb(from, amount, picture);
+    launchOrb(from, picture, [this, amount] { collectOrbs(amount); });
 }
 
-float BattleScene::launchCoin(Vec2 from, int amount) {
+void BattleScene::launchCoin(Vec2 from, std::function<void()> landed) {
     if (!coinSpin)
         coinSpin = Animation::fromFrames("coin_%02d.png", 1, 7, kSpriteFrameTime);
     Sprite* coin = addNode(*lootLayer, make<Sprite>(coinSpin->frames.front()), {.at = from});
     coin->runAction(forever(animate(coinSpin)));
-    return flyToPurse(*coin, *battleMenu->fundsLabel, [this, amount] { collectFunds(amount); });
+    flyToPurse(*coin, *battleMenu->fundsLabel, std::move(landed));
 }
 
-float BattleScene::launchOrb(Vec2 from, int amount, int picture) {
+void BattleScene::launchOrb(Vec2 from, int picture, std::function<void()> landed) {
     Sprite* orb = addSprite(*lootLayer, fmt::format("orb_{:02}.png", picture), {.at = from});
-    return flyToPurse(*orb, *battleMenu->orbsLabel, [this, amount] { collectOrbs(amount); });
+    flyToPurse(*orb, *battleMenu->orbsLabel, std::move(landed));
 }
 
-// Loot counts when it lands; what is in the air when the scene ends is lost.
-float BattleScene::flyToPurse(Sprite& loot, Label& counter, std::function<void()> credit) {
+// Loot from the board counts when it lands, and what is in the air when the scene ends is lost; loot that was counted
+// before it flew lands with nothing to add.
+void BattleScene::flyToPurse(Sprite& loot, Label& counter, std::function<void()> landed) {
     const Vec2 target{screenCentre().x + counter.getPositionX(),
                       battleMenu->isMenuDown ? dataManager->bottomOffset + 56 : screenCentre().y + 24};
     const float seconds = distance(loot.getPosition(), target) * kFlightSecondsPerPoint;
@@ -45,9 +46,10 @@ float BattleScene::flyToPurse(Sprite& loot, Label& counter, std::function<void()
         counter.stopAllActions();
         counter.runAction(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.05f, 1.0f)));
     };
+    if (!landed)
+        landed = [] {};
     loot.runAction(
-        sequence(easeOut(moveTo(seconds, target), 0.8f), call(std::move(credit)), call(pulse), removeSelf()));
-    return seconds;
+        sequence(easeOut(moveTo(seconds, target), 0.8f), call(std::move(landed)), call(pulse), removeSelf()));
 }
 
 } // namespace game
