@@ -4,6 +4,7 @@
 #include "drive/Session.h"
 #include "drive/Survey.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 
 #include <charconv>
 #include <fmt/core.h>
@@ -95,6 +96,10 @@ void writeLabels(Json& json, Session& /*session*/) {
         json.object([&] {
             json.member("text", label->getString());
             writeCentre(json, *label);
+            if (const auto* lettered = dynamic_cast<const Label*>(label)) {
+                json.member("font", lettered->getFontFile());
+                json.member("size", lettered->getFontSize());
+            }
         });
     });
 }
