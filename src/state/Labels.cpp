@@ -12,23 +12,13 @@ bool isThai() {
     return DataManager::getInstance()->localType == kThai;
 }
 
-} // namespace
-
-void addFontAliases() {
-    fonts().addAlias(std::string(kNumberFont), "fonts/Cabin-BoldItalic.otf");
-}
-
-std::string_view textFont() {
-    return isThai() ? kThaiFont : kTextFont;
-}
-
+// `thaiSize` while the language is Thai, whose font runs larger.
 float textSize(float size, float thaiSize) {
     return isThai() ? thaiSize : size;
 }
 
-Handle<Label> makeLabel(std::string_view text, const LabelStyle& style) {
-    Handle<Label> label = make<Label>(text, style.font.empty() ? textFont() : style.font,
-                                      style.thaiSize > 0 ? textSize(style.size, style.thaiSize) : style.size);
+template <class Shown>
+Handle<Shown> styled(Handle<Shown> label, const LabelStyle& style) {
     label->setBox(style.box);
     label->setShadow(style.shadow);
     label->setOutline(style.outline);
@@ -42,8 +32,53 @@ Handle<Label> makeLabel(std::string_view text, const LabelStyle& style) {
     return label;
 }
 
+Handle<TextLabel> makeTextLabel(std::string_view text, const LabelStyle& style) {
+    return styled(make<TextLabel>(text, style.size, style.thaiSize > 0 ? style.thaiSize : style.size), style);
+}
+
+} // namespace
+
+void addFontAliases() {
+    fonts().addAlias(std::string(kNumberFont), "fonts/Cabin-BoldItalic.otf");
+}
+
+std::string_view textFont() {
+    return isThai() ? kThaiFont : kTextFont;
+}
+
+TextLabel::TextLabel(std::string_view initialText, float size, float thaiSize)
+    : Label(initialText, textFont(), textSize(size, thaiSize)), sizeInText(size), sizeInThai(thaiSize) {}
+
+void TextLabel::setTextSize(float size, float thaiSize) {
+    sizeInText = size;
+    sizeInThai = thaiSize;
+    setFontSize(textSize(size, thaiSize));
+}
+
+void TextLabel::followLanguage() {
+    setFontFile(textFont());
+    setFontSize(textSize(sizeInText, sizeInThai));
+}
+
+void followLanguage(Node& root) {
+    if (auto* label = dynamic_cast<TextLabel*>(&root))
+        label->followLanguage();
+    for (const Handle<Node>& child : root.getChildren())
+        followLanguage(*child);
+}
+
+Handle<Label> makeLabel(std::string_view text, const LabelStyle& style) {
+    if (style.font.empty())
+        return makeTextLabel(text, style);
+    return styled(make<Label>(text, style.font, style.size), style);
+}
+
 Label* addLabel(Node& parent, std::string_view text, const LabelStyle& style) {
     return parent.addChild(makeLabel(text, style));
+}
+
+TextLabel* addTextLabel(Node& parent, std::string_view text, const LabelStyle& style) {
+    return parent.addChild(makeTextLabel(text, style));
 }
 
 Handle<CharMapLabel> makeDigits(int number) {

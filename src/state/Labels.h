@@ -20,15 +20,32 @@ void addFontAliases();
 // The font of the current language.
 std::string_view textFont();
 
-// `thaiSize` while the language is Thai, whose font runs larger.
-float textSize(float size, float thaiSize);
+// A label in the font of the language. It keeps its size in both fonts, so that after a change of language it can take
+// the font and size that it would have had if it had been made in the new language.
+class TextLabel : public Label {
+public:
+    // `thaiSize` is the size in the Thai font, which runs larger.
+    TextLabel(std::string_view initialText, float size, float thaiSize);
+
+    void setTextSize(float size, float thaiSize);
+
+    // Takes the current language's font and size.
+    void followLanguage();
+
+private:
+    float sizeInText;
+    float sizeInThai;
+};
+
+// Gives every TextLabel at or below `root` the current language's font and size.
+void followLanguage(Node& root);
 
 constexpr TextBox centredIn(Size area) {
     return {area, Align::Centre, VerticalAlign::Centre};
 }
 
 struct LabelStyle {
-    std::string_view font = {}; // The text font, unless given.
+    std::string_view font = {}; // A TextLabel, unless given.
     float size = 0;
     float thaiSize = 0; // The same as `size`, unless given.
     TextBox box = {};
@@ -45,6 +62,9 @@ struct LabelStyle {
 
 Handle<Label> makeLabel(std::string_view text, const LabelStyle& style);
 Label* addLabel(Node& parent, std::string_view text, const LabelStyle& style);
+
+// The same, for a label in the language's font whose size is set again later. The style names no font.
+TextLabel* addTextLabel(Node& parent, std::string_view text, const LabelStyle& style);
 
 // A whole number in the game's bold digit map.
 Handle<CharMapLabel> makeDigits(int number);

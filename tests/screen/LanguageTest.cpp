@@ -1,10 +1,14 @@
 #include "ScreenTest.h"
+#include "engine/core/KeyValueStore.h"
+#include "popup/PopupLayer.h"
 #include "screen/panels/OptionLayer.h"
 #include "screen/panels/Relabel.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace game {
@@ -79,49 +83,102 @@ TEST_F(LanguageChange, TheScreenReadsAsIfBuiltInTheNewLanguageButForTheDragonPan
     }
 }
 
-// As a player leaves Thai, through the options and the language window: the labels that only the rows' refreshes write
-// show the new font too.
-TEST_F(LanguageChange, LeavingThaiGivesWhatTheRowsRefreshesWriteTheNewFont) {
-    enterBattleIn(kThai);
-    const auto pressCaption = [this](int textId) { press(findText(*battle().optionLayer, localText(textId))); };
-    press(battle().settingButton);
-    run(kSlideTime);
-    pressCaption(text::kLanguageNames[kThai]);
-    run(kSlideTime);
-    pressCaption(text::kLanguageNames[kEnglish]);
-    pressCaption(text::kOk);
-    ASSERT_EQ(data().localType, kEnglish);
-    run(1.1f);
-
-    TapMenuObj& hammer = *menu().hammerObj;
-    TapMenuObj& soldier = row(kHeroTab, kSoldier);
-    TapMenuObj& locked = row(kHeroTab, kScout);
-    TapMenuObj& cube = row(kCubeTab, kCubeTapDamage + 1);
-    TapMenuObj& crystals = *menu().crystalObj;
-    ASSERT_FALSE(locked.isOpened);
-    constexpr int kItemBonusTag = 102; // The bonus written under an equipment picture.
-    std::vector<const Label*> heroLabels{soldier.statLabel1, soldier.statLabel2};
-    for (const MenuItemSprite* button : soldier.invenButtons)
-        heroLabels.push_back(dynamic_cast<const Label*>(button->getChildByTag(kItemBonusTag)));
-
-    struct Case {
-        TapMenuObj* row;
-        std::vector<const Label*> written;
+// A game started in one language, in which a player picks others in turn in the options' language window.
+class LanguagePicks : public LanguageChange {
+protected:
+    // Of each label drawn from a font, by its place in the scene: its font and size, and its text to tell it by.
+    struct Look {
+        std::string fontAndSize;
+        std::string text;
     };
-    const Case cases[] = {
-        {&hammer, {hammer.statLabel1}},
-        {&soldier, heroLabels},
-        {&locked, {locked.statLabel1, locked.statLabel2, locked.conditionLabel}},
-        {&cube, {cube.statLabel1, cube.upgradeCostLabel}},
-        {&crystals, {crystals.upgradeCostLabel}},
-    };
-    for (const auto& [row, written] : cases) {
-        for (const Label* label : written) {
-            ASSERT_NE(label, nullptr);
-            EXPECT_EQ(label->getFontFile(), kTextFont) << row->menuType << " " << label->getString();
+    using Looks = std::map<std::string, Look>;
+
+    void play(int first, const std::vector<int>& picks) {
+        settings().setInt(kLanguageSetting, first);
+        restartGame();
+        ASSERT_EQ(data().localType, first);
+        static_cast<SaveRecord&>(user()) = startingRecord;
+        user().vipActive = true;
+        enterBattle();
+        run(1.1f);
+        press(battle().settingButton);
+        run(kSlideTime);
+        for (const int language : picks) {
+            OptionLayer& options = *battle().optionLayer;
+            press(findText(options, localText(text::kLanguageNames[data().localType])));
+            run(kSlideTime);
+            ASSERT_NE(options.currentPop, nullptr) << "the language window";
+            press(findText(*options.currentPop, localText(text::kLanguageNames[language])));
+            press(findText(*options.currentPop, localText(text::kOk)));
+            ASSERT_EQ(data().localType, language);
+            run(kSlideTime);
         }
+        run(1.1f); // Every refresh has run, that of the status panels too.
     }
-    EXPECT_EQ(crystals.crystalLabel->getFontFile(), kNumberFont) << "the same in every language";
+
+    static void collect(const Node& node, const std::string& place, Looks& looks) {
+        if (const auto* label = dynamic_cast<const Label*>(&node))
+            looks[place] = {fmt::format("{} {}", label->getFontFile(), label->getFontSize()), label->getString()};
+        const std::vector<Handle<Node>> children = node.getChildren();
+        for (std::size_t child = 0; child < children.size(); ++child)
+            collect(*children[child], fmt::format("{}/{}", place, child), looks);
+    }
+
+    Looks looks() const {
+        Looks shown;
+        collect(scene(), "", shown);
+        return shown;
+    }
+
+    static std::string titleIn(int language) {
+        const int shown = std::exchange(data().localType, language);
+        std::string title = localText(text::kDragons);
+        data().localType = shown;
+        return title;
+    }
+
+    const SaveRecord startingRecord = user();
+};
+
+TEST_F(LanguagePicks, EveryLabelHasTheFontAndSizeOfAFreshStartInThePickedLanguage) {
+    struct Case {
+        int first;
+        std::vector<int> picks;
+    };
+    std::vector<Case> cases;
+    for (const int first : {kThai, kIndonesian, kKorean}) {
+        for (const int picked : {kEnglish, kKorean, kJapanese})
+            cases.push_back({first, {picked}});
+    }
+    cases.push_back({kThai, {kKorean, kJapanese}});
+    cases.push_back({kThai, {kEnglish, kKorean, kEnglish}});
+    cases.push_back({kIndonesian, {kJapanese, kKorean}});
+
+    for (const auto& [first, picks] : cases) {
+        const std::string path = fmt::format("from {} through {}", first, fmt::join(picks, ", "));
+        ASSERT_NO_FATAL_FAILURE(play(first, picks)) << path;
+        const Looks picked = looks();
+        // The fresh start makes the same moves: it opens the window as often, and confirms the language in force.
+        const int last = picks.back();
+        ASSERT_NO_FATAL_FAILURE(play(last, std::vector(picks.size(), last))) << path;
+        const Looks fresh = looks();
+
+        ASSERT_EQ(picked.size(), fresh.size()) << path << ": the two screens must be built alike";
+        std::vector<std::string> differing;
+        std::string report;
+        for (const auto& [place, look] : fresh) {
+            const auto shown = picked.find(place);
+            ASSERT_NE(shown, picked.end()) << path << ": the two screens must be built alike";
+            const auto& [fontAndSize, text] = shown->second;
+            if (fontAndSize != look.fontAndSize) {
+                differing.push_back(text);
+                report += fmt::format("\n\"{}\" in {}, {} at a fresh start", text, fontAndSize, look.fontAndSize);
+            }
+        }
+        // The dragon panel's title keeps the language that it was built in, and so its font, until the next battle.
+        const std::vector<std::string> kept = first == kThai ? std::vector{titleIn(kThai)} : std::vector<std::string>{};
+        EXPECT_EQ(differing, kept) << path << report;
+    }
 }
 
 TEST_F(LanguageChange, TheBossButtonStillOffersWhatItDid) {

@@ -5,7 +5,6 @@
 #include "screen/menu/RowParts.h"
 #include "screen/menu/TapMenuList.h"
 #include "screen/menu/TapMenuObj.h"
-#include "screen/panels/Relabel.h"
 #include "state/NativeUtils.h"
 #include "state/Sounds.h"
 #include "state/TextIds.h"
@@ -67,12 +66,10 @@ void TapMenuObj::updateCube() {
     showStars();
     statLabel1->setString(
         localText(text::kCubeEffects[cube], cubeEffect(cube, nextLevel), cubeEffect(cube, menuLevel)));
-    swapFont(statLabel1);
 
     price = UserData::getCubeConsumeCrystalValue(menuLevel);
     isOpened = price <= userData->getCrystal();
     upgradeCostLabel->setString(BattleBoard::convertNumber(price));
-    swapFont(upgradeCostLabel);
     upgradeButton->setVisible(menuLevel < kMaxCubeLevel);
 
     // A cube that has had its upgrade looks dull but can still be pressed, to say why it refuses.
@@ -147,7 +144,6 @@ void TapMenuObj::buildCrystalBar() {
 void TapMenuObj::updateCrystalBar() {
     price = userData->getRewardCrystalSumValue();
     upgradeCostLabel->setString("+" + BattleBoard::convertNumber(price));
-    swapFont(upgradeCostLabel);
     // The count keeps the number font, which is the same in every language.
     crystalLabel->setString(BattleBoard::convertNumber(userData->getCrystal()));
     showGauge(static_cast<float>(userData->stage) / kRebirthStage);

@@ -4,7 +4,6 @@
 #include "screen/menu/RowParts.h"
 #include "screen/menu/TapMenuList.h"
 #include "screen/menu/TapMenuObj.h"
-#include "screen/panels/Relabel.h"
 #include "state/Sounds.h"
 #include "state/TextIds.h"
 
@@ -28,14 +27,14 @@ void tintEquipmentButton(MenuItem& button, Color3B color) {
 }
 
 // The plate has room for two lines, or three small ones.
-void showConditions(Label& label, const Unit& hero) {
+void showConditions(TextLabel& label, const Unit& hero) {
     std::string description;
     for (const auto& [kind, level] : hero.unlockConditions)
         description += fmt::format("{}{} Lv {}", description.empty() ? "" : ", ", Unit::getUnitInfoName(kind), level);
     label.setString(description);
-    label.setFontSize(textSize(17, 16));
+    label.setTextSize(17, 16);
     if (label.getLayout().lineCount > 2)
-        label.setFontSize(textSize(14, 13));
+        label.setTextSize(14, 13);
 }
 
 } // namespace
@@ -76,13 +75,13 @@ void TapMenuObj::buildHero() {
 
     lockButton = addButton(*addRowMenu({190, 30}, 20), {"unitLockBG.png"},
                            handler(this, &TapMenuObj::openCheckCallback), {.anchor = kLowerLeft, .color = kBlue});
-    conditionLabel = addLabel(bar, "",
-                              {.size = 17,
-                               .box = {{480, 68}, Align::Left, VerticalAlign::Centre},
-                               .anchor = kUpperLeft,
-                               .at = {size.width / 2 - 180, size.height + 2},
-                               .z = 41,
-                               .color = {128, 202, 205}});
+    conditionLabel = addTextLabel(bar, "",
+                                  {.size = 17,
+                                   .box = {{480, 68}, Align::Left, VerticalAlign::Centre},
+                                   .anchor = kUpperLeft,
+                                   .at = {size.width / 2 - 180, size.height + 2},
+                                   .z = 41,
+                                   .color = {128, 202, 205}});
     stateLabel =
         addLabel(bar, "", {.size = 14, .anchor = kLowerLeft, .at = {72, 28}, .z = 50, .color = kOrange, .outline = 2});
     addNotice(text::kHammerLevelTooLow, 14, 0);
@@ -115,8 +114,6 @@ void TapMenuObj::showHeroStats() {
     lvLabel->setString(std::to_string(std::max(0, unit->level)));
     statLabel1->setString(BattleBoard::convertNumber(unit->attack));
     statLabel2->setString(BattleBoard::convertNumber(unit->maxHp));
-    swapFont(statLabel1);
-    swapFont(statLabel2);
     cooltimeMax = unit->chargeGoal;
     maxEntry = unit->getMaxEntryCount();
     setCharge(cooltimeCount);
@@ -132,12 +129,9 @@ void TapMenuObj::showHeroStats() {
         picture.setOpacity(itemOpacity(level));
         auto* bonus = static_cast<Label*>(button.getChildByTag(kItemBonusTag));
         bonus->setString(itemBonusText(slot, level));
-        swapFont(bonus);
     }
-    if (!isOpened) {
-        swapFont(conditionLabel);
+    if (!isOpened)
         showConditions(*conditionLabel, *unit);
-    }
 }
 
 void TapMenuObj::showHeroOpened() {

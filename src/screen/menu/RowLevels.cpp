@@ -2,18 +2,15 @@
 #include "screen/BattleScene.h"
 #include "screen/menu/BattleMenu.h"
 #include "screen/menu/TapMenuObj.h"
-#include "screen/panels/Relabel.h"
 #include "state/Sounds.h"
 #include "state/TextIds.h"
 
 namespace game {
 
-// Just after a switch to or from Thai, what is written here also takes the new language's font.
 void TapMenuObj::updateStat() {
     if (menuType == kHammerRowKind) {
         lvLabel->setString(std::to_string(userData->unitLevel[kTapHammerRow]));
         statLabel1->setString(BattleBoard::convertNumber(userData->getTapDamage()));
-        swapFont(statLabel1);
     } else if (unit) {
         showHeroStats();
     }

@@ -127,7 +127,7 @@ public:
     Label* joinCostLabel = nullptr;
     Label* upgradeTitleLabel = nullptr;
     Label* joinTitleLabel = nullptr;
-    Label* conditionLabel = nullptr;
+    TextLabel* conditionLabel = nullptr;
     Label* stateLabel = nullptr;
     Label* noticeLabel = nullptr;
     Label* amountLabel = nullptr;

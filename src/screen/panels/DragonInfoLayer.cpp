@@ -36,7 +36,9 @@ std::string repairTimeText(int tenths) {
 
 DragonInfoLayer::DragonInfoLayer(BattleScene& scene) : SlidingPanel(scene) {
     spriteFrames().addSheet(kDragonSheet);
-    addLabel(*dragonBox, localText(text::kDragons), {.size = 30, .anchor = kLowerLeft, .at = {15, 468}, .z = 6});
+    // The title is not written again on a change of language, so it keeps the font of its own letters too.
+    addLabel(*dragonBox, localText(text::kDragons),
+             {.font = textFont(), .size = 30, .anchor = kLowerLeft, .at = {15, 468}, .z = 6});
     addButton(*boxMenu, kCloseButton, handler(this, &DragonInfoLayer::hiddenInfoPop), {.at = {220, 225}});
     for (int slot = 0; slot < kDragonCount; ++slot)
         addRow(slot);

@@ -6,12 +6,11 @@
 #include "screen/panels/DragonInfoLayer.h"
 #include "screen/panels/OptionLayer.h"
 #include "screen/panels/Relabel.h"
-#include "screen/panels/TutorialLayer.h"
 #include "state/TextIds.h"
 
-// Captions that follow the player's purse are not set here. The next frame's refresh rewrites them. The numbers of the
-// hero rows, the hammer and the crystal bar are written again here, since their rows' refreshes swap their font only
-// during a change.
+// Captions that follow the player's purse are not set here. The next frame's refresh rewrites them. Fonts are not set
+// label by label either: to or from Thai, every label of the screen in the language's font takes the new one first, so
+// that the texts written after it are measured in it.
 namespace game {
 namespace {
 
@@ -21,15 +20,11 @@ void relabelHero(TapMenuObj& row) {
         row.unit->displayName = name;
     row.nameLabel->setString(name);
     relabel(row.noticeLabel, text::kHammerLevelTooLow);
-    swapFont(row.conditionLabel, 17, 16);
     if (!row.isOpened) {
         row.joinTitleLabel->setString(localText(text::kUnlock));
         row.upgradeTitleLabel->setString(localText(text::kLocked));
+        row.updateStat();
     }
-    row.updateStat();
-    swapFont(row.nameLabel, 16, 15);
-    swapFont(row.joinTitleLabel);
-    swapFont(row.stateLabel);
 }
 
 void relabelMagic(TapMenuObj& row) {
@@ -37,7 +32,6 @@ void relabelMagic(TapMenuObj& row) {
     relabel(row.nameLabel, row.menuName);
     row.statLabel1->setString(Unit::getUnitInfoName(row.magicOwnerKind) +
                               localText(text::kCastersNeeded, row.magicNeedCount));
-    swapFont(row.statLabel1, 14, 13);
     if (!row.isOpened)
         row.upgradeTitleLabel->setString(localText(row.isOpenReady ? text::kUnlock : text::kLocked));
 }
@@ -45,7 +39,6 @@ void relabelMagic(TapMenuObj& row) {
 void relabelAchievement(TapMenuObj& row) {
     row.menuName = localText(text::kAchievementGoals[row.menuIndex], BattleBoard::convertNumber(row.cooltimeMax));
     row.nameLabel->setString(row.menuName);
-    swapFont(row.nameLabel, 20, 18);
     row.upgradeTitleLabel->setString(localText(row.isOpened ? text::kClaim : text::kUnavailable));
 }
 
@@ -59,8 +52,6 @@ void relabelCube(TapMenuObj& row) {
 
 void relabelShopItem(TapMenuObj& row) {
     row.updateShopTexts();
-    swapFont(row.nameLabel);
-    swapFont(row.statLabel1);
 }
 
 void relabelMenu(BattleMenu& menu) {
@@ -69,13 +60,9 @@ void relabelMenu(BattleMenu& menu) {
             row->changeLocalString();
     }
     relabel(menu.hammerObj->nameLabel, text::kTapHammerName);
-    swapFont(menu.hammerObj->upgradeTitleLabel);
-    menu.hammerObj->updateStat();
     relabel(menu.rewardAllObj->upgradeTitleLabel, text::kClaimAll);
     relabel(menu.crystalObj->statLabel1, text::kCrystalBarHint);
-    swapFont(menu.crystalObj->statLabel1, 13, 12);
     relabel(menu.crystalObj->upgradeTitleLabel, text::kRebirth);
-    menu.crystalObj->updateCubeObj();
 
     // The log's lines cannot be translated, and would come back with the next message if only the labels were emptied.
     menu.messageLines = {};
@@ -91,16 +78,15 @@ void TapMenuObj::changeLocalString() {
     static constexpr std::array kRelabelByTab{relabelHero, relabelMagic, relabelAchievement, relabelCube,
                                               relabelShopItem};
     kRelabelByTab.at(menuType)(*this);
-    swapFont(upgradeTitleLabel);
 }
 
 void BattleScene::changeLocalString() {
+    if (dataManager->fontReload)
+        followLanguage(*this);
     const bool isVip = userData->vipActive;
     relabel(vipTitleLabel, text::kVip);
     relabel(vipDaysLabel, localText(text::kVipDaysLeft, userData->vipDays));
     relabel(blessTitleLabel, isVip ? text::kBless : text::kHearts);
-    swapFont(blessTitleLabel, 14, 13);
-    swapFont(blessTimeLabel);
     if (isVip)
         blessTimeLabel->setString(localText(text::kBlessEndless));
     relabel(hammerTitleLabel, text::kHammerTime);
@@ -116,8 +102,6 @@ void BattleScene::changeLocalString() {
     optionLayer->changeLocalString();
     if (dragonLayer)
         dragonLayer->changeLocalString();
-    if (tutorialLayer)
-        swapFont(tutorialLayer->messageLabel);
     dataManager->fontReload = false;
 }
 

@@ -15,19 +15,7 @@ void switchLanguage(int language) {
     settings().setInt(kLanguageSetting, language);
 }
 
-void swapFont(Label* label) {
-    if (label && DataManager::getInstance()->fontReload)
-        label->setFontFile(textFont());
-}
-
-void swapFont(Label* label, float size, float thaiSize) {
-    swapFont(label);
-    if (label)
-        label->setFontSize(textSize(size, thaiSize));
-}
-
 void relabel(Label* label, std::string_view newText) {
-    swapFont(label);
     if (label)
         label->setString(newText);
 }
