@@ -2,6 +2,8 @@
 
 #include "drive/Dump.h"
 #include "drive/Script.h"
+#include "platform/DataFolderLock.h"
+#include "platform/headless/Recorders.h"
 #include "state/DataManager.h"
 
 #include <fstream>
@@ -76,6 +78,22 @@ TEST(Driver, StartsOnAFolderAsTheGameDoesWithoutWhatAKilledSaveLeft) {
     const drive::Session session({.dataFolder = folder.path()});
     for (const auto& [name, kept] : files)
         EXPECT_EQ(std::filesystem::exists(folder.path() / name), kept) << name;
+}
+
+// A game may be writing what would otherwise be cleared, and two would each save over the other's progress.
+TEST(Driver, RefusesAFolderThatAGameIsRunningIn) {
+    const platform::TemporaryFolder folder;
+    const std::filesystem::path leftover = folder.path() / "saveData.sav.4242.tmp";
+    std::ofstream(leftover) << "x";
+    platform::RecordingLog log;
+    const platform::DataFolderLock game(folder.path(), std::array<std::string_view, 0>{}, log);
+    try {
+        const drive::Session session({.dataFolder = folder.path()});
+        ADD_FAILURE() << "the driver played on a folder in use";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_EQ(refusal.what(), "a game is already running in " + folder.path().string());
+    }
+    EXPECT_TRUE(std::filesystem::exists(leftover));
 }
 
 } // namespace

@@ -28,9 +28,10 @@ std::int64_t parseClock(const std::string& text) {
 Session::Session(SessionOptions sessionOptions)
     : options(std::move(sessionOptions)),
       headless(platform::assetFolder(),
-               options.dataFolder.empty() ? temporaryFolder.path() : std::filesystem::absolute(options.dataFolder)) {
-    // A folder that the driver is given is started on as the game starts on it, without what a save cut short left.
-    platform::removeUnfinishedWrites(headless.files.dataFolder(), FileOperation::kReplacedFiles);
+               options.dataFolder.empty() ? temporaryFolder.path() : std::filesystem::absolute(options.dataFolder)),
+      // A folder that the driver is given is started on as the game starts on it: held against a second game, and
+      // without what a save cut short left.
+      folderLock(headless.files.dataFolder(), FileOperation::kReplacedFiles, headless.log) {
     headless.frameSize = options.frameSize;
     headless.device.seed = options.seed;
     if (options.server.empty())

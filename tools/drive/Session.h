@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "platform/CurlHttpClient.h"
+#include "platform/DataFolderLock.h"
 #include "platform/headless/HeadlessMachine.h"
 #include "platform/headless/OffscreenView.h"
 #include "state/Game.h"
@@ -31,8 +32,10 @@ struct SessionOptions {
     std::string server; // The embedded one when empty.
 };
 
-// The real game, with its real assets, save file and time server, on a virtual clock and with no display. Running
-// frames throws std::runtime_error when the game has asked for something that is missing, or has lost a position.
+// The real game, with its real assets, save file and time server, on a virtual clock and with no display. It holds its
+// data folder as the game does, and throws std::runtime_error, as the game stops, on one that cannot be used or that a
+// game is running in. Running frames throws when the game has asked for something that is missing, or has lost a
+// position.
 class Session {
 public:
     explicit Session(SessionOptions sessionOptions);
@@ -75,6 +78,7 @@ private:
     SessionOptions options;
     platform::TemporaryFolder temporaryFolder;
     platform::HeadlessMachine headless;
+    platform::DataFolderLock folderLock;
     FillingDisk filling{headless.files};
     std::atomic<std::int64_t> serverClock = 0;
     std::optional<timeserver::TimeServer> server;
