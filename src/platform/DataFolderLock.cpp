@@ -48,8 +48,15 @@ int openLockFile(const fs::path& path) {
     return readOnly;
 }
 
-// How a file system that keeps no locks answers. On Linux ENOTSUP is EOPNOTSUPP.
-bool hasNoLocks(int reason) {
+bool isOnlyRead(int descriptor) {
+    return (::fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY;
+}
+
+// How a file system that keeps no locks answers. On Linux ENOTSUP is EOPNOTSUPP. NFS takes an exclusive lock only
+// through a file open for writing, and refuses one that is only read with EBADF.
+bool hasNoLocks(int reason, int descriptor) {
+    if (reason == EBADF)
+        return isOnlyRead(descriptor);
     return reason == ENOLCK || reason == EOPNOTSUPP || reason == ENOSYS || reason == EINVAL;
 }
 
@@ -67,7 +74,7 @@ DataFolderLock::DataFolderLock(const fs::path& folder, std::span<const std::stri
         return;
     }
     const int reason = errno;
-    if (hasNoLocks(reason)) {
+    if (hasNoLocks(reason, descriptor)) {
         // Better a game that is not guarded than none. What a write cut short left stays, since a second game may be
         // writing it now.
         log.error(fmt::format("the file system of {} cannot lock {} ({}), so a second game on this folder would not "

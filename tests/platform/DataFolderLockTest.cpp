@@ -8,6 +8,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -40,14 +41,15 @@ using testing::HasSubstr;
 
 constexpr std::array<std::string_view, 1> kSaved{"saveData.sav"};
 
-std::string refusal(const fs::path& folder) {
+// What stops a game on the folder, or else the lines it logs: nothing for one that plays on and holds it.
+std::string said(const fs::path& folder) {
     RecordingLog log;
     try {
         const DataFolderLock lock(folder, kSaved, log);
     } catch (const std::runtime_error& failure) {
         return failure.what();
     }
-    return "";
+    return fmt::format("{}", fmt::join(log.errors, "\n"));
 }
 
 TEST(DataFolderLock, OneGameHoldsTheFolderUntilItEndsOrIsKilled) {
@@ -57,9 +59,9 @@ TEST(DataFolderLock, OneGameHoldsTheFolderUntilItEndsOrIsKilled) {
     {
         const DataFolderLock first(folder, kSaved, log);
         EXPECT_TRUE(fs::is_regular_file(folder / DataFolderLock::kFileName));
-        EXPECT_THAT(refusal(folder), AllOf(HasSubstr("already running"), HasSubstr(folder.string())));
+        EXPECT_THAT(said(folder), AllOf(HasSubstr("already running"), HasSubstr(folder.string())));
     }
-    EXPECT_EQ(refusal(folder), "");
+    EXPECT_EQ(said(folder), "");
 
     std::array<int, 2> locked{};
     ASSERT_EQ(pipe(locked.data()), 0);
@@ -74,10 +76,10 @@ TEST(DataFolderLock, OneGameHoldsTheFolderUntilItEndsOrIsKilled) {
     close(locked[1]);
     EXPECT_EQ(read(locked[0], &nothing, 1), 0);
     close(locked[0]);
-    EXPECT_THAT(refusal(folder), HasSubstr("already running"));
+    EXPECT_THAT(said(folder), HasSubstr("already running"));
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
-    EXPECT_EQ(refusal(folder), "");
+    EXPECT_EQ(said(folder), "");
     EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
@@ -86,11 +88,11 @@ TEST(DataFolderLock, AFolderThatCannotBeMadeOrWrittenIsRefusedByName) {
     const fs::path file = home.path() / "file";
     std::ofstream(file) << "in the way";
     for (const fs::path& folder : {file, file / "bramblemoor", fs::path("/proc/bramblemoor")}) {
-        EXPECT_THAT(refusal(folder), AllOf(HasSubstr("cannot use " + folder.string() + " as the data folder: "),
-                                           testing::Not(HasSubstr("\n"))));
+        EXPECT_THAT(said(folder), AllOf(HasSubstr("cannot use " + folder.string() + " as the data folder: "),
+                                        testing::Not(HasSubstr("\n"))));
     }
     EXPECT_EQ(fs::file_size(file), 10U);
-    EXPECT_EQ(refusal(""), R"(cannot use "" as the data folder: it names no folder)");
+    EXPECT_EQ(said(""), R"(cannot use "" as the data folder: it names no folder)");
 }
 
 // Without reading the folder a save cannot be flushed, so it would never be safe from a power cut.
@@ -101,7 +103,7 @@ TEST(DataFolderLock, AFolderThatCannotBeReadIsRefused) {
     fs::permissions(home.path(), fs::perms::all);
     fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::others_write |
                                 fs::perms::others_exec | fs::perms::group_write | fs::perms::group_exec);
-    EXPECT_EQ(support::asPlayer([&] { return refusal(folder); }),
+    EXPECT_EQ(support::asPlayer([&] { return said(folder); }),
               fmt::format("cannot use {} as the data folder: Permission denied", folder.string()));
 }
 
@@ -114,17 +116,17 @@ TEST(DataFolderLock, ALockFileThatCannotBeWrittenIsLockedByReadingIt) {
     EXPECT_EQ(support::asPlayer([&] {
                   RecordingLog log;
                   const DataFolderLock held(folder.path(), kSaved, log);
-                  return refusal(folder.path());
+                  return said(folder.path());
               }),
               "a game is already running in " + folder.path().string());
 
     // What cannot be opened at all is named, so that the player knows which file to mend.
     fs::permissions(lockFile, fs::perms::none);
-    const std::string unreadable = support::asPlayer([&] { return refusal(folder.path()); });
+    const std::string unreadable = support::asPlayer([&] { return said(folder.path()); });
     fs::remove(lockFile);
     fs::create_symlink(folder.path() / "elsewhere", lockFile);
     for (const auto& [said, reason] : {std::pair{unreadable, "Permission denied"},
-                                       std::pair{refusal(folder.path()), "Too many levels of symbolic links"}}) {
+                                       std::pair{said(folder.path()), "Too many levels of symbolic links"}}) {
         EXPECT_EQ(said, fmt::format("cannot use {0} as the data folder: cannot open {0}/game.lock: {1}",
                                     folder.path().string(), reason));
     }
@@ -146,8 +148,32 @@ TEST(DataFolderLock, AFileSystemWithoutLocksIsPlayedOnAndSaysSo) {
         EXPECT_TRUE(fs::exists(leftover));
     }
     lockFailure = EIO;
-    EXPECT_EQ(refusal(folder.path()), fmt::format("cannot use {0} as the data folder: cannot lock {0}/game.lock: {1}",
-                                                  folder.path().string(), std::strerror(EIO)));
+    EXPECT_EQ(said(folder.path()), fmt::format("cannot use {0} as the data folder: cannot lock {0}/game.lock: {1}",
+                                               folder.path().string(), std::strerror(EIO)));
+    lockFailure = 0;
+}
+
+// An exclusive lock over NFS needs a file open for writing, and one that could only be read is refused with EBADF: its
+// file system cannot lock it. Through a file open for writing, EBADF is a fault like any other.
+TEST(DataFolderLock, ALockFileOnlyReadThatMeetsEBADFIsAFileSystemWithoutLocks) {
+    const TemporaryFolder folder;
+    const fs::path lockFile = folder.path() / DataFolderLock::kFileName;
+    std::ofstream(lockFile) << "";
+    fs::permissions(folder.path(), fs::perms::all);
+    constexpr fs::perms kRead = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const std::pair<fs::perms, std::string> cases[] = {
+        {kRead, fmt::format("the file system of {} cannot lock game.lock ({}), so a second game on this folder would "
+                            "not be stopped",
+                            folder.path().string(), std::strerror(EBADF))},
+        {kRead | kWrite, fmt::format("cannot use {0} as the data folder: cannot lock {0}/game.lock: {1}",
+                                     folder.path().string(), std::strerror(EBADF))},
+    };
+    lockFailure = EBADF;
+    for (const auto& [permissions, expected] : cases) {
+        fs::permissions(lockFile, permissions);
+        EXPECT_EQ(support::asPlayer([&] { return said(folder.path()); }), expected);
+    }
     lockFailure = 0;
 }
 
