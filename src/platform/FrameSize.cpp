@@ -34,15 +34,24 @@ engine::Size largestOfShape(engine::Size shape, engine::Size room) {
 
 } // namespace
 
-engine::Size parseFrameSize(const std::string& text) {
+std::string frameSizeForm() {
+    return fmt::format("WIDTHxHEIGHT, each from {} to {}, such as 720x1280", kSmallestSide, kLargestSide);
+}
+
+std::optional<engine::Size> frameSizeFrom(std::string_view text) {
     const std::size_t cross = text.find('x');
-    if (cross != std::string::npos) {
-        const engine::Size size{sideFrom(text.substr(0, cross)), sideFrom(text.substr(cross + 1))};
-        if (size.width > 0 && size.height > 0)
-            return size;
-    }
-    throw std::runtime_error(fmt::format("--size takes WIDTHxHEIGHT, each from {} to {}, such as 720x1280; not \"{}\"",
-                                         kSmallestSide, kLargestSide, text));
+    if (cross == std::string_view::npos)
+        return std::nullopt;
+    const engine::Size size{sideFrom(text.substr(0, cross)), sideFrom(text.substr(cross + 1))};
+    if (size.width > 0 && size.height > 0)
+        return size;
+    return std::nullopt;
+}
+
+engine::Size parseFrameSize(const std::string& text) {
+    if (const std::optional<engine::Size> size = frameSizeFrom(text))
+        return *size;
+    throw std::runtime_error(fmt::format(R"(--size takes {}; not "{}")", frameSizeForm(), text));
 }
 
 engine::Size frameSizeFitting(engine::Size screen) {

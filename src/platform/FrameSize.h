@@ -2,11 +2,19 @@
 
 #include "engine/core/Geometry.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
-// Reads a size such as "720x1280". Throws std::runtime_error for anything else, or a size no window could have.
+// What a size is written as, to tell one who wrote something else.
+std::string frameSizeForm();
+
+// Reads a size such as "720x1280": nothing for anything else, or a size no window could have.
+std::optional<engine::Size> frameSizeFrom(std::string_view text);
+
+// The same, throwing std::runtime_error, which says what --size takes, where it reads nothing.
 engine::Size parseFrameSize(const std::string& text);
 
 // The largest window that fits the screen's free area and that one of the game's designs fills without bars.

@@ -1,5 +1,5 @@
 #include "desktop/Start.h"
-
+#include "DesktopEnvironment.h"
 #include "platform/DataFolderLock.h"
 #include "platform/DesktopFiles.h"
 #include "platform/headless/Recorders.h"
@@ -17,46 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-// The player's folders in a scratch home, and a display that is there or not.
-class Environment {
-public:
-    explicit Environment(const fs::path& home) {
-        set("XDG_DATA_HOME", (home / "data").c_str());
-        set("XDG_CONFIG_HOME", (home / "config").c_str());
-        set("SDL_AUDIODRIVER", "dummy");
-        unset("DISPLAY");
-        unset("WAYLAND_DISPLAY");
-    }
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
-    ~Environment() {
-        for (const auto& [name, value] : saved) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-
-    void withDisplay(bool shown) { set("SDL_VIDEODRIVER", shown ? "offscreen" : "x11"); }
-
-private:
-    void keep(const char* name) {
-        const char* value = std::getenv(name);
-        saved.try_emplace(name, value ? std::optional<std::string>(value) : std::nullopt);
-    }
-    void set(const char* name, const char* value) {
-        keep(name);
-        setenv(name, value, 1);
-    }
-    void unset(const char* name) {
-        keep(name);
-        unsetenv(name);
-    }
-
-    std::map<std::string, std::optional<std::string>> saved;
-};
 
 // Each way that the game stops before its window opens is told in one line, and in a box with the same words; a mistake
 // on the command line only in the line, where it was typed.
@@ -81,8 +41,8 @@ TEST(Start, WhatStopsTheGameIsShownInABoxAsOnStandardError) {
     const std::string bad = R"({"serverAddress": 83})";
     const std::string huge(std::size_t{2} << 20, ' ');
     const Case cases[] = {
-        {{"--bogus"}, "", false, "The following argument was not expected: --bogus; --help lists the options", false},
-        {{"--data-dir"}, "", false, "--data-dir: 1 required DIR missing; --help lists the options", false},
+        {{"--bogus"}, "", false, "there is no option --bogus; --help lists the options", false},
+        {{"--data-dir"}, "", false, "--data-dir takes a folder; none was given", false},
         {{"--data-dir", ""}, "", false, R"(cannot use "" as the data folder: it names no folder)"},
         {{"--data-dir", file.c_str()},
          "",

@@ -37,7 +37,7 @@ says() {
 }
 
 "$game" --version | grep -q '^Bramblemoor [0-9]' || fail "--version"
-refuses "The following argument was not expected: --bogus; --help lists the options" "$game" --bogus
+refuses "there is no option --bogus; --help lists the options" "$game" --bogus
 refuses 'cannot use "" as the data folder' "$game" --data-dir ""
 refuses --size "$game" --size big
 refuses "display WAYLAND_DISPLAY=wayland-77" env SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=wayland-77 DISPLAY= "$game"
