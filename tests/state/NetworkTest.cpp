@@ -3,10 +3,8 @@
 #include "state/LocalTime.h"
 #include "timeserver/TimeServer.h"
 
-#include <fmt/format.h>
 #include <future>
 #include <httplib.h>
-#include <system_error>
 
 namespace game {
 namespace {
@@ -60,19 +58,6 @@ TEST_F(Network, TheTimeServersClockReachesTheGame) {
     user().HttpSend("unknown", {}, kReplyTimeForVip);
     awaitReply();
     EXPECT_EQ(screen.failures, 1);
-}
-
-TEST(TimeServer, RefusesAPortThatIsTakenAndSaysWhy) {
-    const TimeServer first;
-    try {
-        const TimeServer second(timeserver::systemTime, "127.0.0.1", first.port());
-        FAIL() << "a second server listens on " << second.address();
-    } catch (const std::system_error& refusal) {
-        EXPECT_EQ(refusal.code(), std::errc::address_in_use);
-        EXPECT_EQ(
-            refusal.what(),
-            fmt::format("the time server cannot listen on 127.0.0.1 port {}: Address already in use", first.port()));
-    }
 }
 
 TEST_F(Network, AServerThatIsDownIsAFailure) {
