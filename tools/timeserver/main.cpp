@@ -2,12 +2,19 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <fstream>
 #include <iostream>
 
 namespace {
 
-// Below it, Linux lets only root listen, unless it is told otherwise.
-constexpr int kFirstOpenPort = 1024;
+// Below it only root may listen. The kernel can be told to open more ports or fewer, and says where they begin; where
+// it cannot be read, its own first open port stands.
+int firstOpenPort() {
+    constexpr int kKernelsOwnFirstOpenPort = 1024;
+    std::ifstream setting("/proc/sys/net/ipv4/ip_unprivileged_port_start");
+    int port = 0;
+    return setting >> port ? port : kKernelsOwnFirstOpenPort;
+}
 
 void serve(const std::string& bindAddress, int port) {
     // Blocked before the server's threads exist, so that only this one receives them.
@@ -42,8 +49,9 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::system_error& error) {
         std::cerr << "bramblemoor-timeserver: " << error.what();
-        if (error.code() == std::errc::permission_denied && port > 0 && port < kFirstOpenPort)
-            std::cerr << "; a port below " << kFirstOpenPort << " needs root, or choose another with --port";
+        if (const int firstOpen = firstOpenPort();
+            error.code() == std::errc::permission_denied && port > 0 && port < firstOpen)
+            std::cerr << "; a port below " << firstOpen << " needs root, or choose another with --port";
         std::cerr << '\n';
     } catch (const std::exception& error) {
         std::cerr << "bramblemoor-timeserver: " << error.what() << '\n';
