@@ -16,6 +16,7 @@ install -m 000 /dev/null "$scratch/unsaid"
 
 # Arguments: the first open port, "said" or "unsaid", and the port.
 listen_in_own_network() {
+    # shellcheck disable=SC2016 # the inner script reads its own arguments
     timeout 60 unshare --net --mount "$BASH" -c '
         echo "$1" >"$4" || exit 2
         [[ $2 == said ]] || mount --bind "$5" "$4" || exit 2
