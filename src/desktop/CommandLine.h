@@ -21,7 +21,7 @@ struct Request {
 };
 
 // Reads the arguments that follow the program's name. A mistake throws std::runtime_error, saying what was wrong and
-// what was expected. An empty data folder is no mistake here: it is refused with the folders that cannot be used.
+// what was expected; an empty value is one that was not given.
 Request readCommandLine(std::span<const char* const> arguments);
 
 } // namespace desktop

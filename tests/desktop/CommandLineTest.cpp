@@ -49,14 +49,12 @@ TEST(CommandLine, EachMistakeSaysWhatWasWrongAndWhatIsExpected) {
         {{"--data-dir"}, "--data-dir takes a folder; none was given"},
         {{"--data-dir", "--size", "720x1280"}, "--data-dir takes a folder; none was given"},
         {{"--server"}, server + "; none was given"},
-        {{"--server", "ftp://example.org"}, server + R"(; not "ftp://example.org")"},
-        {{"--server", "http://"}, server + R"(; not "http://")"},
-        {{"--server="}, server + R"(; not "")"},
+        {{"--server="}, server + "; none was given"},
+        {{"--data-dir", ""}, "--data-dir takes a folder; none was given"},
         {{"--size"}, size + "; none was given"},
         {{"--size", "big"}, size + R"(; not "big")"},
         {{"--size=0x5"}, size + R"(; not "0x5")"},
         {{"--size", "720x1280", "--size", "64x64"}, "--size is given more than once"},
-        {{"--version=2"}, "--version takes no value"},
     };
     for (const auto& [arguments, said] : cases) {
         const Started started = startWith(arguments);

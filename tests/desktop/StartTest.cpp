@@ -43,7 +43,7 @@ TEST(Start, WhatStopsTheGameIsShownInABoxAsOnStandardError) {
     const Case cases[] = {
         {{"--bogus"}, "", false, "there is no option --bogus; --help lists the options", false},
         {{"--data-dir"}, "", false, "--data-dir takes a folder; none was given", false},
-        {{"--data-dir", ""}, "", false, R"(cannot use "" as the data folder: it names no folder)"},
+        {{"--data-dir", ""}, "", false, "--data-dir takes a folder; none was given", false},
         {{"--data-dir", file.c_str()},
          "",
          false,

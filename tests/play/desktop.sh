@@ -38,7 +38,7 @@ says() {
 
 "$game" --version | grep -q '^Bramblemoor [0-9]' || fail "--version"
 refuses "there is no option --bogus; --help lists the options" "$game" --bogus
-refuses 'cannot use "" as the data folder' "$game" --data-dir ""
+refuses '--data-dir takes a folder; none was given' "$game" --data-dir ""
 refuses --size "$game" --size big
 refuses "display WAYLAND_DISPLAY=wayland-77" env SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=wayland-77 DISPLAY= "$game"
 refuses "neither DISPLAY nor WAYLAND_DISPLAY is set" env SDL_VIDEODRIVER=x11 DISPLAY= WAYLAND_DISPLAY= "$game"
