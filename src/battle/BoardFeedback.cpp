@@ -3,6 +3,8 @@
 #include "state/Labels.h"
 #include "state/Sounds.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace game {
@@ -19,6 +21,11 @@ struct Magnitude {
 };
 
 constexpr Magnitude kMagnitudes[] = {{1e12, 'T'}, {1e9, 'G'}, {1e6, 'M'}, {1e3, 'K'}};
+
+// No purse holds more than 2,147,483.64T, its largest word of billions, so a price or an amount beyond ten million T
+// can be neither paid nor held. It reads as that many, and the text keeps its width; the hundredths stay within the
+// float that cuts them.
+constexpr double kMostShown = 1e19;
 
 } // namespace
 
@@ -42,6 +49,8 @@ void BattleBoard::updateUnitHpBar(const AirPlane* flyer) {
 
 // The decimals are cut, not rounded, so that a sum never looks enough for a price that it falls short of.
 std::string BattleBoard::convertNumber(double value) {
+    // Not a number reads as nothing, as `saturate` takes it.
+    value = std::isnan(value) ? 0 : std::clamp(value, -kMostShown, kMostShown);
     for (const Magnitude& magnitude : kMagnitudes) {
         if (value < magnitude.size)
             continue;

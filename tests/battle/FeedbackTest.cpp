@@ -1,5 +1,9 @@
 #include "BoardTest.h"
 
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -56,6 +60,22 @@ TEST(NumberFormatTest, CutsLargeNumbersToTwoDecimals) {
                                                          {-1234, "-1234"}};
     for (const auto& [value, shown] : cases)
         EXPECT_EQ(BattleBoard::convertNumber(value), shown);
+}
+
+// Beyond what any purse holds, a number stops at ten million T either way; not a number reads as nothing.
+TEST(NumberFormatTest, AnyDoubleReadsAsANumberOfBoundedWidth) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, std::string_view> cases[] = {{9.99e18, "9990000T"},
+                                                         {1e19, "10000000T"},
+                                                         {1e300, "10000000T"},
+                                                         {DBL_MAX, "10000000T"},
+                                                         {kInfinity, "10000000T"},
+                                                         {-1e300, "-10000000000000000000"},
+                                                         {-kInfinity, "-10000000000000000000"},
+                                                         {std::nan(""), "0"},
+                                                         {-std::nan(""), "0"}};
+    for (const auto& [value, shown] : cases)
+        EXPECT_EQ(BattleBoard::convertNumber(value), shown) << value;
 }
 
 } // namespace
