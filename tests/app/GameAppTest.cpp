@@ -6,8 +6,10 @@
 #include "platform/headless/Recorders.h"
 #include "state/DataManager.h"
 
+#include <cfloat>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <rapidjson/document.h>
 #include <sstream>
 
 namespace game {
@@ -67,6 +69,26 @@ TEST(Driver, ABadLineOrAFailedCheckIsNamed) {
          {"dance", "wait", "wait -1", "tap 1 nan", "back 3", "expect scene == battle", "expect not scene == logo",
           "until 1 player.stage > 1", "press nothing.png", "set player.unitLevel.30 1", "include nowhere.play"})
         EXPECT_THAT(play(std::string("# A comment\n") + line), testing::StartsWith(std::string("script:2: ") + line));
+}
+
+TEST(Driver, TheDumpIsJsonForANumberOfAnySizeAndRefusesOneThatIsNone) {
+    drive::Session session({});
+    UserData& user = *UserData::getInstance();
+    const std::pair<double, double> numbers[] = {{0.0625, 0.063}, {-2.5, -2.5},       {1e300, 1e300},
+                                                 {1e308, 1e308},  {DBL_MAX, DBL_MAX}, {-DBL_MAX, -DBL_MAX}};
+    for (const auto& [value, read] : numbers) {
+        user.awayFunds = value;
+        rapidjson::Document document;
+        document.Parse<rapidjson::kParseFullPrecisionFlag>(drive::dump(session).c_str());
+        ASSERT_FALSE(document.HasParseError()) << value;
+        EXPECT_EQ(document["player"]["awayFunds"].GetDouble(), read) << value;
+    }
+    for (const double none : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()}) {
+        user.awayFunds = none;
+        EXPECT_THAT([&] { drive::dump(session); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("not a number")));
+    }
 }
 
 TEST(Driver, StartsOnAFolderAsTheGameDoesWithoutWhatAKilledSaveLeft) {

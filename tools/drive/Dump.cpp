@@ -72,8 +72,11 @@ private:
         if (const auto whole = saturate<std::int64_t>(value); static_cast<double>(whole) == value)
             writer.Int64(whole);
         else
-            writer.Double(std::round(value * 1000) / 1000);
+            writer.Double(std::abs(value) < kWholeFrom ? std::round(value * 1000) / 1000 : value);
     }
+
+    // Every double from here on is whole, and a thousand times one may be infinite, which JSON cannot write.
+    static constexpr double kWholeFrom = 0x1p52;
 
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer{buffer};
