@@ -127,6 +127,7 @@ public:
 
     // Rebirth (UserFormulas.cpp). The caller grants the crystals first and saves afterwards.
     double getRewardCrystalSumValue() const;
+    double fundsSpentOn(int row) const; // From level 1 to the row's level; the crystals follow their sum.
     void rebirthToResetGame();
 
     // Achievements, by AchievementType (UserAchievements.cpp). A value stops at the goal of its level.
@@ -185,7 +186,6 @@ private:
     };
 
     void setDamagedSaveAside(const std::string& path);
-    double fundsSpentOn(int row) const;
     void applyServerTime(std::int64_t now);
     void startDungeonCountdown(std::int64_t now);
     void grantVipDays(std::int64_t now);

@@ -2,6 +2,7 @@
 #include "state/LevelFormulas.h"
 
 #include <climits>
+#include <functional>
 
 namespace game {
 namespace {
@@ -115,16 +116,20 @@ TEST_F(Formulas, RebirthCrystalsFollowWhatWasSpentAndTheStage) {
     EXPECT_EQ(user().getRewardCrystalSumValue(), 9);
 }
 
-// The estimate remembers each row's sum and adds only the levels that it has not seen, which must come to what a sum
-// from level 1 comes to.
-TEST_F(Formulas, RebirthCrystalsCarriedOnMatchASumFromTheFirstLevel) {
-    user().stage = 1100;
-    for (const int row : {kTapHammerRow, heroRow(kWizard)}) {
+// The estimate remembers each row's sum and adds only the levels that it has not seen, which must come to the very
+// double that a sum from level 1 comes to.
+TEST_F(Formulas, FundsSpentCarriedOnAreTheVeryDoubleOfASumFromTheFirstLevel) {
+    const struct {
+        int row;
+        std::function<double(int level)> fromTheFirstLevel;
+    } rows[] = {
+        {kTapHammerRow, [](int level) { return UserData::getUpgradeTapHammerCostAtFirst(1, level - 1); }},
+        {heroRow(kWizard), [](int level) { return levelUpCost(1, getUnitRatio(kWizard), level - 1); }},
+    };
+    for (const auto& [row, fromTheFirstLevel] : rows) {
         for (const int level : {2, 3, 4000, 3999, 5, 60'000}) {
             user().unitLevel[row] = level;
-            const double carried = user().getRewardCrystalSumValue();
-            saveAndRestart(); // A new game knows no sums.
-            EXPECT_EQ(carried, user().getRewardCrystalSumValue()) << row << " at " << level;
+            EXPECT_EQ(user().fundsSpentOn(row), fromTheFirstLevel(level)) << row << " at " << level;
         }
     }
 
