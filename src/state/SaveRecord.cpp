@@ -2,8 +2,9 @@
 
 #include "engine/core/Saturate.h"
 #include "state/Achievements.h"
+#include "state/LocalTime.h"
 #include "state/SaveCipher.h"
-#include "state/SaveRanges.h"
+#include "state/SaveLayoutForTests.h"
 #include "state/Tables.h"
 #include "state/TextIds.h"
 #include "state/UnitKinds.h"
@@ -21,6 +22,13 @@ namespace game {
 namespace {
 
 constexpr std::size_t kWordSize = 4;
+constexpr int kWordBits = 32;
+
+// The words that every record holds, up to the dungeons cleared. Those laid out after them read as 0 in a record that
+// ends before them, as in one saved before they were; the reserved words after all of them, and the trailer, are not
+// checked. Deciphering keeps whole blocks of four words only, so a file of fewer than 372 words does not load, and one
+// of 372 to 375 reads the first of the words after these, the low word of the war funds waiting.
+constexpr std::size_t kLeastRecordWords = 371;
 constexpr std::size_t kTrailerWord = 471;
 constexpr int kTrailer = 2016;
 
@@ -44,14 +52,29 @@ struct CurrencyWords {
 constexpr CurrencyWords kCurrency{};
 constexpr double kBillion = 1e9;
 
-// An amount kept to the last bit of its double, low word first, so that a fraction survives: finite and not below
-// zero.
+// An amount kept to the last bit of its double, low word first, so that a fraction survives: from zero to `most`.
 struct DoubleWords {
-    WordRange low = kAnyWord;
-    WordRange high{0, 0x7FEF'FFFF};
+    double most;
+
+    static constexpr WordRange low() { return kAnyWord; }
+    // That of each double from 0 to `most`. Above `most`, the seconds that it pays for stop it (`unreachable`).
+    constexpr WordRange high() const { return {0, static_cast<int>(std::bit_cast<std::uint64_t>(most) >> kWordBits)}; }
 };
-constexpr DoubleWords kExactAmount{};
-constexpr int kWordBits = 32;
+
+// Each stretch away adds the worth of a kill times its kills, worked out in float from its seconds: four roundings,
+// each off by one part in 2^24 at most. The double sum of the stretches, at most one for each second paid for, is off
+// by far less. One part in a million covers them all.
+constexpr double kRoundingAllowance = 1e-6;
+
+// What play can have waiting for this many seconds away, at a rate of kills that no party beats and each kill paying
+// this much: the most in the table.
+constexpr double mostAwayPay(double perKill, int seconds) {
+    return perKill * kAwayKillsPerHour * seconds / kHour * (1 + kRoundingAllowance);
+}
+
+// The most that two days away pay, 5,760 kills at the best worth of a kill.
+constexpr DoubleWords kAwayFunds{mostAwayPay(kMostFirstWaveFunds, kMostAwaySeconds)};
+constexpr DoubleWords kAwayOrbs{mostAwayPay(kMostFirstWaveOrbs * kAwayOrbsPerKill, kMostAwaySeconds)};
 
 // The first hero and the hammer are there from the start. Another hero is locked, ready to hire (0) or hired;
 // upgrades and reward boxes raise them all. The rows after the heroes belong to nobody but the hammer.
@@ -158,8 +181,8 @@ void transfer(Record& record, Stream& stream) {
     }
     stream.field(record.dungeonClearCount, kCount);
     // The reward for time away that waits to be taken; older saves hold zeros here.
-    stream.field(record.awayFunds, kExactAmount);
-    stream.field(record.awayOrbs, kExactAmount);
+    stream.field(record.awayFunds, kAwayFunds);
+    stream.field(record.awayOrbs, kAwayOrbs);
     stream.field(record.awaySeconds, {0, kMostAwaySeconds});
 }
 
@@ -208,8 +231,8 @@ struct Reader {
         amount += word(ranges.rest);
     }
     void field(double& amount, DoubleWords ranges) {
-        const auto low = std::bit_cast<std::uint32_t>(word(ranges.low));
-        const auto high = std::bit_cast<std::uint32_t>(word(ranges.high));
+        const auto low = std::bit_cast<std::uint32_t>(word(ranges.low()));
+        const auto high = std::bit_cast<std::uint32_t>(word(ranges.high()));
         amount = std::bit_cast<double>(std::uint64_t{high} << kWordBits | low);
     }
 };
@@ -226,10 +249,18 @@ struct RangeList {
         ranges.push_back(words.rest);
     }
     void field(const double& /*amount*/, DoubleWords words) {
-        ranges.push_back(words.low);
-        ranges.push_back(words.high);
+        ranges.push_back(words.low());
+        ranges.push_back(words.high());
     }
 };
+
+// An amount waiting grows only with the seconds away that it pays for, or empty.
+std::string overpaid(std::string_view what, double amount, double perKill, int seconds) {
+    const double most = mostAwayPay(perKill, seconds);
+    if (amount <= most)
+        return {};
+    return fmt::format("{} {} wait for {} seconds away, which pay {} at most", amount, what, seconds, most);
+}
 
 // What no play reaches although each word lies in its range, or empty. A level-up that would raise a hero past the
 // tap hammer is refused, and reward boxes stop there too.
@@ -239,7 +270,10 @@ std::string unreachable(const SaveRecord& record) {
         if (record.unitLevel[row] > hammer)
             return fmt::format("hero {} is at level {}, above the hammer's {}", row + 1, record.unitLevel[row], hammer);
     }
-    return {};
+    std::string found = overpaid("war funds", record.awayFunds, kMostFirstWaveFunds, record.awaySeconds);
+    if (found.empty())
+        found = overpaid("orbs", record.awayOrbs, kMostFirstWaveOrbs * kAwayOrbsPerKill, record.awaySeconds);
+    return found;
 }
 
 // The record, or nothing; then `fault`, when given, says what play cannot have written, if it knows.
@@ -270,7 +304,7 @@ std::optional<std::string> decipher(std::string_view bytes, std::string_view key
 
 } // namespace
 
-std::span<const WordRange> savedWordRanges() {
+std::span<const WordRange> checkedWordRangesForTests() {
     static const std::vector<WordRange> ranges = [] {
         const SaveRecord record;
         RangeList list;

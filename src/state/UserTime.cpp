@@ -12,9 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr float kAwayKillsPerHour = 120;
-constexpr float kOrbsPerKill = 4;
-
 // The dungeon opens at 02:00 and every three hours after, and a start soon after an opening still gets in.
 constexpr int kDungeonPeriodHours = 3;
 constexpr int kDungeonGrace = 20 * kMinute;
@@ -83,7 +80,7 @@ void UserData::accrueAwayReward(float seconds) {
     const float paidFor = std::min(seconds, static_cast<float>(kMostAwaySeconds - awaySeconds));
     const float kills = paidFor / kHour * kAwayKillsPerHour / slowness;
     awayFunds += static_cast<float>(row.rewardFunds) * kills;
-    awayOrbs += static_cast<float>(row.rewardOrbs) * kills * kOrbsPerKill;
+    awayOrbs += static_cast<float>(row.rewardOrbs) * kills * kAwayOrbsPerKill;
     awaySeconds += saturate(paidFor);
 }
 

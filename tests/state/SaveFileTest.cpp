@@ -1,4 +1,5 @@
 #include "StateTest.h"
+#include "state/LocalTime.h"
 #include "state/SaveCipher.h"
 
 #include <climits>
@@ -71,7 +72,7 @@ TEST(SaveCipher, PadsToBlocksAndUsesEightCharactersOfItsKey) {
 }
 
 constexpr double kAwayFunds = 10.5;
-constexpr double kAwayOrbs = 123'456'789.25;
+constexpr double kAwayOrbs = 1'111.111;
 
 // Each word holds a value of its own where the game allows one.
 Words distinctPlayableWords() {
@@ -166,6 +167,40 @@ TEST_F(SaveFile, LoadingTidiesAFewValuesAndIgnoresTheTail) {
     startWith(enciphered(newGameWith({{376, -1}, {470, -1}, {471, 0}})));
     EXPECT_EQ(record(), SaveRecord{.bestStage = 1});
     EXPECT_THAT(machine.log.errors, IsEmpty());
+}
+
+// Deciphering keeps whole blocks of four words, so the shortest file that loads has 372 words, and up to 375 words it
+// holds the low word of the war funds waiting but not their high word nor their seconds.
+TEST_F(SaveFile, AFileCutShortLoadsWhatItsWholeBlocksHold) {
+    constexpr double kFundsLowWordClear = 20'480.75;
+    constexpr double kFundsLowWordSet = 10.1;
+    const auto withFunds = [](double funds) {
+        SaveRecord record{.crystal = 55, .awayFunds = funds, .awayOrbs = kAwayOrbs, .awaySeconds = kHour};
+        return enciphered(wordsOf(record));
+    };
+    const struct {
+        int words;
+        double funds; // Of what waits in the file.
+        std::optional<SaveRecord> loaded;
+    } cases[] = {
+        {371, kFundsLowWordClear, std::nullopt},
+        {372, kFundsLowWordClear, SaveRecord{.crystal = 55, .bestStage = 1}},
+        {375, kFundsLowWordClear, SaveRecord{.crystal = 55, .bestStage = 1}},
+        {372, kFundsLowWordSet, std::nullopt}, // A scrap of funds, and no seconds to pay for it.
+        {375, kFundsLowWordSet, std::nullopt},
+        {376, kFundsLowWordSet,
+         SaveRecord{.crystal = 55,
+                    .bestStage = 1,
+                    .awayFunds = kFundsLowWordSet,
+                    .awayOrbs = kAwayOrbs,
+                    .awaySeconds = kHour}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.words << " words");
+        startWith(withFunds(each.funds).substr(0, 4 * each.words));
+        EXPECT_EQ(record(), each.loaded.value_or(SaveRecord{}));
+        EXPECT_EQ(machine.log.errors.size(), each.loaded ? 0U : 1U);
+    }
 }
 
 TEST_F(SaveFile, CurrenciesKeepEveryUnitAndStopAtTheLargestWord) {

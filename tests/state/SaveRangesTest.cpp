@@ -1,8 +1,9 @@
-#include "state/SaveRanges.h"
 #include "StateTest.h"
 #include "state/SaveCipher.h"
+#include "state/SaveLayoutForTests.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cstring>
 #include <functional>
@@ -82,11 +83,11 @@ SaveRecord typicalPlayer() {
     return record;
 }
 
-TEST(SaveRanges, NameEveryCheckedWordOnceAndHoldANewGame) {
+TEST(SaveRanges, RangesAreInOrderAndANewGameOrATypicalPlayerLoadsAgain) {
     const Words fresh = wordsOf({});
-    for (std::size_t word = 0; word < savedWordRanges().size(); ++word) {
+    for (std::size_t word = 0; word < checkedWordRangesForTests().size(); ++word) {
         SCOPED_TRACE(word);
-        const WordRange range = savedWordRanges()[word];
+        const WordRange range = checkedWordRangesForTests()[word];
         EXPECT_LE(range.least, range.most);
         EXPECT_TRUE(range.holds(fresh[word]));
     }
@@ -94,10 +95,14 @@ TEST(SaveRanges, NameEveryCheckedWordOnceAndHoldANewGame) {
     expectLoadsAgain(typicalPlayer());
 }
 
+constexpr std::size_t kAwayFundsWord = 371;
+constexpr std::size_t kAwayOrbsWord = 373;
+constexpr std::size_t kAwaySecondsWord = 375;
+
 TEST(SaveRanges, EveryWordAtEitherEndOfItsRangeLoadsAgain) {
     constexpr std::size_t kHammerWord = 14 + 5 * kTapHammerRow;
-    for (std::size_t word = 0; word < savedWordRanges().size(); ++word) {
-        const WordRange range = savedWordRanges()[word];
+    for (std::size_t word = 0; word < checkedWordRangesForTests().size(); ++word) {
+        const WordRange range = checkedWordRangesForTests()[word];
         for (const int edge : {range.least, range.most}) {
             SCOPED_TRACE(testing::Message() << "word " << word << " = " << edge);
             Words words = wordsOf(typicalPlayer());
@@ -108,6 +113,11 @@ TEST(SaveRanges, EveryWordAtEitherEndOfItsRangeLoadsAgain) {
             } else if (word >= 14 && word < kHammerWord && (word - 14) % 5 == 0) {
                 words[kHammerWord] = std::max(words[kHammerWord], edge);
             }
+            // Nothing waits for no time away, and the most of an amount waits for two days.
+            if (word == kAwaySecondsWord && edge == 0)
+                std::fill_n(&words[kAwayFundsWord], 4, 0);
+            else if (word == kAwayFundsWord + 1 || word == kAwayOrbsWord + 1)
+                words[kAwaySecondsWord] = kMostAwaySeconds;
             words[word] = edge;
             const std::optional<SaveRecord> loaded = decodeWords(words);
             ASSERT_TRUE(loaded);
@@ -131,7 +141,8 @@ TEST(SaveRanges, WhatOnlyLongPlayReachesLoadsAgain) {
     record.wave = kBossWave;
     record.lastServerTime = INT_MIN;
     record.ticketExpireDate = kMost;
-    record.awayFunds = record.awayOrbs = kMost * 5760.0 * 4;
+    record.awayFunds = kMostFirstWaveFunds * 5760.0;
+    record.awayOrbs = kMostFirstWaveOrbs * 5760.0 * 4;
     record.awaySeconds = kMostAwaySeconds;
     for (int row = 0; row < kHeroCount; ++row) {
         record.unitLevel[row] = kMost;
@@ -181,10 +192,48 @@ TEST(SaveRanges, WhatPlayWritesNearItsLimitsLoadsAgain) {
     }
 }
 
+// A waiting amount grows only with the seconds away that it pays for, a kill each half minute at best, and no kill is
+// worth more than the best of the stage table's first waves.
+TEST(SaveRanges, NoMoreWaitsThanItsSecondsAwayPayAtTheBestRate) {
+    constexpr double kTwoDaysOfFunds = kMostFirstWaveFunds * 5760.0;
+    constexpr double kTwoDaysOfOrbs = kMostFirstWaveOrbs * 5760.0 * 4;
+    const struct {
+        double funds, orbs;
+        int seconds;
+        bool loads;
+    } cases[] = {
+        {0, 0, 0, true},
+        {kTwoDaysOfFunds, kTwoDaysOfOrbs, kMostAwaySeconds, true},
+        {kTwoDaysOfFunds + 200, 0, kMostAwaySeconds, false},
+        {0, kTwoDaysOfOrbs + 1, kMostAwaySeconds, false},
+        {1e300, 0, kMostAwaySeconds, false},
+        {0, 1e300, kMostAwaySeconds, false},
+        {1e308, 1e308, kMostAwaySeconds, false},
+        {DBL_MAX, 0, kMostAwaySeconds, false},
+        {kMostFirstWaveFunds * 100.0 / 30, kMostFirstWaveOrbs * 100.0 / 30 * 4, 100, true},
+        {kMostFirstWaveFunds * 100.0 / 30 + 1, 0, 100, false},
+        {0, kMostFirstWaveOrbs * 100.0 / 30 * 4 + 1, 100, false},
+        {1e18, 0, 100, false},
+        {10.5, 0, 0, false},
+        {0, 0.25, 0, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        SaveRecord record = typicalPlayer();
+        record.awayFunds = each.funds;
+        record.awayOrbs = each.orbs;
+        record.awaySeconds = each.seconds;
+        const std::optional<SaveRecord> loaded = decodeWords(wordsOf(record));
+        EXPECT_EQ(loaded.has_value(), each.loads);
+        if (loaded)
+            expectLoadsAgain(*loaded);
+    }
+}
+
 TEST(SaveRanges, AWordJustOutsideItsRangeIsDamaged) {
     std::vector<std::size_t> takingAnyWord;
-    for (std::size_t word = 0; word < savedWordRanges().size(); ++word) {
-        const WordRange range = savedWordRanges()[word];
+    for (std::size_t word = 0; word < checkedWordRangesForTests().size(); ++word) {
+        const WordRange range = checkedWordRangesForTests()[word];
         if (range == WordRange{})
             takingAnyWord.push_back(word);
         for (const std::int64_t value : {std::int64_t{range.least} - 1, std::int64_t{range.most} + 1}) {
@@ -208,7 +257,7 @@ TEST(SaveRanges, AFlippedBitIsRefusedOrLoadsAsARecordThatTheGameCouldHave) {
     const std::string file = SaveCipher(kKey).encodebinary(plain).value();
     // A flip in the file garbles its block of four words. Those after the checked words hold nothing.
     const std::size_t checkedBlocks =
-        (savedWordRanges().size() * 4 + SaveCipher::kBlockSize - 1) / SaveCipher::kBlockSize;
+        (checkedWordRangesForTests().size() * 4 + SaveCipher::kBlockSize - 1) / SaveCipher::kBlockSize;
     const std::size_t firstIdleBit = 8 * SaveCipher::kBlockSize * checkedBlocks;
 
     const auto flip = [](std::string bytes, std::size_t bit) {
@@ -222,7 +271,7 @@ TEST(SaveRanges, AFlippedBitIsRefusedOrLoadsAsARecordThatTheGameCouldHave) {
     };
 
     int plainLoads = 0;
-    for (std::size_t bit = 0; bit < 8 * savedWordRanges().size() * 4; ++bit) {
+    for (std::size_t bit = 0; bit < 8 * checkedWordRangesForTests().size() * 4; ++bit) {
         if (const std::optional<SaveRecord> record = decodeRecord(flip(plain, bit))) {
             ++plainLoads;
             expectPlayable(*record, bit);

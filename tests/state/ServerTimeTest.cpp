@@ -145,6 +145,36 @@ TEST_F(ServerTime, AnAwayRewardNotTakenWaitsForTheNextStartWithinItsTwoDays) {
     EXPECT_EQ(user().awaySeconds, 2 * kHour);
 }
 
+// A save refuses more waiting than two days pay at the best first wave of the table, so that must be what the table
+// holds, and what play reaches, in stretches that each round on their own, must load.
+TEST_F(ServerTime, TwoDaysAwayAtTheBestFirstWaveLoadAgain) {
+    int bestStage = 1;
+    int mostOrbs = 0;
+    for (int stage = 1; stage < kStagesPerCycle; ++stage) {
+        if (data().getStageInfo(stage, 1).rewardFunds > data().getStageInfo(bestStage, 1).rewardFunds)
+            bestStage = stage;
+        mostOrbs = std::max(mostOrbs, data().getStageInfo(stage, 1).rewardOrbs);
+    }
+    EXPECT_EQ(data().getStageInfo(bestStage, 1).rewardFunds, kMostFirstWaveFunds);
+    EXPECT_EQ(mostOrbs, kMostFirstWaveOrbs);
+    EXPECT_EQ(data().getStageInfo(bestStage, 1).rewardOrbs, kMostFirstWaveOrbs);
+
+    user().stage = user().bestStage = bestStage;
+    user().dps = INT_MAX;
+    std::int64_t now = noon;
+    user().lastServerTime = static_cast<int>(now - kServerTimeBase);
+    // Stretches of these lengths round up, to 0.64 war funds more than two days pay exactly.
+    for (int stretch = 1; user().awaySeconds < kMostAwaySeconds; stretch = stretch * 7 % 3607 + 1) {
+        now += stretch;
+        replyAt(now);
+    }
+    const SaveRecord reached = record();
+    EXPECT_NEAR(reached.awayFunds, kMostFirstWaveFunds * 5760.0, 1);
+    EXPECT_NEAR(reached.awayOrbs, kMostFirstWaveOrbs * 5760.0 * 4, 1);
+    saveAndRestart();
+    EXPECT_EQ(record(), reached);
+}
+
 TEST_F(ServerTime, DragonsAreRepairedWhileAway) {
     user().dragons = {{{1, 0, 599}, {1, 0, 600}, {1, 0, 601}}};
     returnAfter(60);
