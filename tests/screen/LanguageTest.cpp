@@ -66,18 +66,18 @@ protected:
     }
 };
 
-TEST_F(LanguageChange, TheScreenReadsAsIfBuiltInTheNewLanguageButForTheDragonPanelsTitle) {
+// The dragon panel's title included: a Thai or Korean word left on a Japanese screen would read as a fault.
+TEST_F(LanguageChange, TheScreenReadsAsIfBuiltInTheNewLanguage) {
     for (const int from : {kKorean, kThai}) {
         enterBattleIn(kJapanese);
         const Texts built = shownTexts();
         enterBattleIn(from);
-        const std::string oldTitle = localText(text::kDragons);
         changeTo(kJapanese);
 
         const Texts changed = shownTexts();
         std::vector<std::string> leftOver;
         std::ranges::set_difference(changed, built, std::back_inserter(leftOver));
-        EXPECT_THAT(leftOver, testing::ElementsAre(testing::StartsWith(oldTitle)));
+        EXPECT_THAT(leftOver, testing::IsEmpty()) << from;
         EXPECT_EQ(changed.size(), built.size());
         EXPECT_FALSE(data().fontReload);
     }
@@ -130,13 +130,6 @@ protected:
         return shown;
     }
 
-    static std::string titleIn(int language) {
-        const int shown = std::exchange(data().localType, language);
-        std::string title = localText(text::kDragons);
-        data().localType = shown;
-        return title;
-    }
-
     const SaveRecord startingRecord = user();
 };
 
@@ -175,9 +168,7 @@ TEST_F(LanguagePicks, EveryLabelHasTheFontAndSizeOfAFreshStartInThePickedLanguag
                 report += fmt::format("\n\"{}\" in {}, {} at a fresh start", text, fontAndSize, look.fontAndSize);
             }
         }
-        // The dragon panel's title keeps the language that it was built in, and so its font, until the next battle.
-        const std::vector<std::string> kept = first == kThai ? std::vector{titleIn(kThai)} : std::vector<std::string>{};
-        EXPECT_EQ(differing, kept) << path << report;
+        EXPECT_EQ(differing, std::vector<std::string>{}) << path << report;
     }
 }
 

@@ -36,9 +36,7 @@ std::string repairTimeText(int tenths) {
 
 DragonInfoLayer::DragonInfoLayer(BattleScene& scene) : SlidingPanel(scene) {
     spriteFrames().addSheet(kDragonSheet);
-    // The title is not written again on a change of language, so it keeps the font of its own letters too.
-    addLabel(*dragonBox, localText(text::kDragons),
-             {.font = textFont(), .size = 30, .anchor = kLowerLeft, .at = {15, 468}, .z = 6});
+    titleLabel = addLabel(*dragonBox, "", {.size = 30, .anchor = kLowerLeft, .at = {15, 468}, .z = 6});
     addButton(*boxMenu, kCloseButton, handler(this, &DragonInfoLayer::hiddenInfoPop), {.at = {220, 225}});
     for (int slot = 0; slot < kDragonCount; ++slot)
         addRow(slot);
@@ -89,7 +87,9 @@ void DragonInfoLayer::addGaugeBar(Sprite& picture, int slot) {
     rows[slot].hpGauge = addGaugeFill(picture, {20, 27}, kFullGaugeScale);
 }
 
+// The title too, so that after a change of language the panel reads as one built in it.
 void DragonInfoLayer::changeLocalString() {
+    relabel(titleLabel, text::kDragons);
     for (int slot = 0; slot < kDragonCount; ++slot) {
         relabel(rows[slot].dragonNameLabel, text::kDragonNames[slot]);
         relabel(rows[slot].joinCaptionLabel, text::kAutoJoin);

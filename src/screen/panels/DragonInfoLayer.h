@@ -52,6 +52,7 @@ private:
     void showCondition(int slot);
 
     Sprite* dragonBox = getBox();
+    Label* titleLabel = nullptr;
     std::array<Row, kDragonCount> rows;
 };
 
