@@ -72,9 +72,13 @@ constexpr double mostAwayPay(double perKill, int seconds) {
     return perKill * kAwayKillsPerHour * seconds / kHour * (1 + kRoundingAllowance);
 }
 
+// The best worth of a kill away, in war funds and in orbs.
+constexpr double kBestFundsPerKill = kMostFirstWaveFunds;
+constexpr double kBestOrbsPerKill = kMostFirstWaveOrbs * kAwayOrbsPerKill;
+
 // The most that two days away pay, 5,760 kills at the best worth of a kill.
-constexpr DoubleWords kAwayFunds{mostAwayPay(kMostFirstWaveFunds, kMostAwaySeconds)};
-constexpr DoubleWords kAwayOrbs{mostAwayPay(kMostFirstWaveOrbs * kAwayOrbsPerKill, kMostAwaySeconds)};
+constexpr DoubleWords kAwayFunds{mostAwayPay(kBestFundsPerKill, kMostAwaySeconds)};
+constexpr DoubleWords kAwayOrbs{mostAwayPay(kBestOrbsPerKill, kMostAwaySeconds)};
 
 // The first hero and the hammer are there from the start. Another hero is locked, ready to hire (0) or hired;
 // upgrades and reward boxes raise them all. The rows after the heroes belong to nobody but the hammer.
@@ -270,9 +274,9 @@ std::string unreachable(const SaveRecord& record) {
         if (record.unitLevel[row] > hammer)
             return fmt::format("hero {} is at level {}, above the hammer's {}", row + 1, record.unitLevel[row], hammer);
     }
-    std::string found = overpaid("war funds", record.awayFunds, kMostFirstWaveFunds, record.awaySeconds);
+    std::string found = overpaid("war funds", record.awayFunds, kBestFundsPerKill, record.awaySeconds);
     if (found.empty())
-        found = overpaid("orbs", record.awayOrbs, kMostFirstWaveOrbs * kAwayOrbsPerKill, record.awaySeconds);
+        found = overpaid("orbs", record.awayOrbs, kBestOrbsPerKill, record.awaySeconds);
     return found;
 }
 
