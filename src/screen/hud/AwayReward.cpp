@@ -52,28 +52,25 @@ void BattleScene::pastRewardCallback() {
     if (dataManager->paused)
         return;
     // The reward is the player's at the press: paid in ten pieces, remainders dropped, with the waiting amounts cleared
-    // in the same save, so that a quit at any later frame neither loses it nor pays it twice. The coins only show it.
+    // in the same save, so that a quit at any later frame neither loses it nor pays it twice. The pieces that fly only
+    // show it.
     const auto [funds, orbs] = userData->takeAwayReward();
     const int fundsPiece = saturate(funds / kPieces);
     const int orbsPiece = saturate(orbs / kPieces);
-    for (int piece = 0; piece < kPieces; ++piece) {
-        collectFunds(fundsPiece);
-        if (orbs > 0)
-            collectOrbs(orbsPiece);
-    }
-    userData->saveGame();
-
     const Vec2 origin{getContentSize().width - 55, screenCentre().y + 140};
     showGain(*this, "add_funds.png", text::kGainFunds, funds, origin + Vec2{-100, 40}, order::kTopWindow);
     if (orbs > 0)
         showGain(*this, "add_orbs.png", text::kGainOrbs, orbs, origin + Vec2{-100, 0}, order::kTopWindow - 1);
     for (int piece = 0; piece < kPieces; ++piece) {
+        collectFunds(fundsPiece);
         launchCoin(origin + scatter(100, 50));
         if (orbs > 0) {
+            collectOrbs(orbsPiece);
             const Vec2 from = origin + scatter(100, 50);
             launchOrb(from, randomInt(1, 3));
         }
     }
+    userData->saveGame();
 
     isRewardBoxShown = false;
     rewardBoxButton->setEnabled(false);
