@@ -2,6 +2,7 @@
 
 #include "engine/core/Saturate.h"
 #include "state/Achievements.h"
+#include "state/AwayPay.h"
 #include "state/LocalTime.h"
 #include "state/SaveCipher.h"
 #include "state/SaveLayoutForTests.h"
@@ -9,6 +10,7 @@
 #include "state/TextIds.h"
 #include "state/UnitKinds.h"
 #include "state/UserData.h"
+#include "state/WordRange.h"
 
 #include <algorithm>
 #include <bit>
@@ -61,24 +63,9 @@ struct DoubleWords {
     constexpr WordRange high() const { return {0, static_cast<int>(std::bit_cast<std::uint64_t>(most) >> kWordBits)}; }
 };
 
-// Each stretch away adds the worth of a kill times its kills, worked out in float from its seconds: four roundings,
-// each off by one part in 2^24 at most. The double sum of the stretches, at most one for each second paid for, is off
-// by far less. One part in a million covers them all.
-constexpr double kRoundingAllowance = 1e-6;
-
-// What play can have waiting for this many seconds away, at a rate of kills that no party beats and each kill paying
-// this much: the most in the table.
-constexpr double mostAwayPay(double perKill, int seconds) {
-    return perKill * kAwayKillsPerHour * seconds / kHour * (1 + kRoundingAllowance);
-}
-
-// The best worth of a kill away, in war funds and in orbs.
-constexpr double kBestFundsPerKill = kMostFirstWaveFunds;
-constexpr double kBestOrbsPerKill = kMostFirstWaveOrbs * kAwayOrbsPerKill;
-
-// The most that two days away pay, 5,760 kills at the best worth of a kill.
-constexpr DoubleWords kAwayFunds{mostAwayPay(kBestFundsPerKill, kMostAwaySeconds)};
-constexpr DoubleWords kAwayOrbs{mostAwayPay(kBestOrbsPerKill, kMostAwaySeconds)};
+// The most that two days away pay, at the best worth of a kill.
+constexpr DoubleWords kAwayFunds{mostAwayPay(kBestAwayFundsPerKill, kMostAwaySeconds)};
+constexpr DoubleWords kAwayOrbs{mostAwayPay(kBestAwayOrbsPerKill, kMostAwaySeconds)};
 
 // The first hero and the hammer are there from the start. Another hero is locked, ready to hire (0) or hired;
 // upgrades and reward boxes raise them all. The rows after the heroes belong to nobody but the hammer.
@@ -258,14 +245,6 @@ struct RangeList {
     }
 };
 
-// An amount waiting grows only with the seconds away that it pays for, or empty.
-std::string overpaid(std::string_view what, double amount, double perKill, int seconds) {
-    const double most = mostAwayPay(perKill, seconds);
-    if (amount <= most)
-        return {};
-    return fmt::format("{} {} wait for {} seconds away, which pay {} at most", amount, what, seconds, most);
-}
-
 // What no play reaches although each word lies in its range, or empty. A level-up that would raise a hero past the
 // tap hammer is refused, and reward boxes stop there too.
 std::string unreachable(const SaveRecord& record) {
@@ -274,10 +253,8 @@ std::string unreachable(const SaveRecord& record) {
         if (record.unitLevel[row] > hammer)
             return fmt::format("hero {} is at level {}, above the hammer's {}", row + 1, record.unitLevel[row], hammer);
     }
-    std::string found = overpaid("war funds", record.awayFunds, kBestFundsPerKill, record.awaySeconds);
-    if (found.empty())
-        found = overpaid("orbs", record.awayOrbs, kBestOrbsPerKill, record.awaySeconds);
-    return found;
+    // An amount waiting grows only with the seconds away that it pays for.
+    return awayOverpaid(record);
 }
 
 // The record, or nothing; then `fault`, when given, says what play cannot have written, if it knows.

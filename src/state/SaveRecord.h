@@ -21,17 +21,6 @@ inline constexpr int kMaxCubeLevel = 10;
 // The first charges, which go on while the game is closed.
 inline constexpr int kChargesKeptWhileAway = 9;
 
-// The reward for time away pays for two days at most, a kill every half minute for a party that needs no more than a
-// second for a monster. A kill pays a coin of the stage's first wave, and four of its orbs.
-inline constexpr int kMostAwaySeconds = 48 * 60 * 60;
-inline constexpr float kAwayKillsPerHour = 120;
-inline constexpr float kAwayOrbsPerKill = 4;
-
-// The most that a coin and an orb of a first wave are worth in the stage table, of which the reward reads only those
-// rows; so they bound what a save can hold waiting. A test holds them to the table.
-inline constexpr int kMostFirstWaveFunds = 27'990;
-inline constexpr int kMostFirstWaveOrbs = 24;
-
 // The values of `tutorialStep`. A new game has 0.
 enum TutorialStep : int {
     kTutorialTap = 1,

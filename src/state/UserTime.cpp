@@ -1,5 +1,6 @@
 #include "engine/core/KeyValueStore.h"
 #include "engine/host/Device.h"
+#include "state/AwayPay.h"
 #include "state/DataManager.h"
 #include "state/LocalTime.h"
 #include "state/UserData.h"
@@ -74,14 +75,7 @@ void UserData::accrueAwayReward(float seconds) {
     if (lastServerTime < 1 || dps == 0)
         return;
 
-    // A party that needs more than a second for a monster earns that much less.
-    const StageInfo& row = DataManager::getInstance()->getStageInfo(stage, 1);
-    const float slowness = std::max(static_cast<float>(row.hp) / static_cast<float>(dps), 1.0f);
-    const float paidFor = std::min(seconds, static_cast<float>(kMostAwaySeconds - awaySeconds));
-    const float kills = paidFor / kHour * kAwayKillsPerHour / slowness;
-    awayFunds += static_cast<float>(row.rewardFunds) * kills;
-    awayOrbs += static_cast<float>(row.rewardOrbs) * kills * kAwayOrbsPerKill;
-    awaySeconds += saturate(paidFor);
+    accrueAwayPay(*this, seconds, DataManager::getInstance()->getStageInfo(stage, 1));
 }
 
 UserData::AwayReward UserData::takeAwayReward() {

@@ -1,5 +1,6 @@
 #include "ScreenTest.h"
 #include "screen/panels/DragonInfoLayer.h"
+#include "state/AwayPay.h"
 #include "state/Sounds.h"
 
 namespace game {

@@ -141,8 +141,8 @@ TEST(SaveRanges, WhatOnlyLongPlayReachesLoadsAgain) {
     record.wave = kBossWave;
     record.lastServerTime = INT_MIN;
     record.ticketExpireDate = kMost;
-    record.awayFunds = kMostFirstWaveFunds * 5760.0;
-    record.awayOrbs = kMostFirstWaveOrbs * 5760.0 * 4;
+    record.awayFunds = kBestAwayFundsPerKill * kTwoDaysOfKills;
+    record.awayOrbs = kBestAwayOrbsPerKill * kTwoDaysOfKills;
     record.awaySeconds = kMostAwaySeconds;
     for (int row = 0; row < kHeroCount; ++row) {
         record.unitLevel[row] = kMost;
@@ -195,8 +195,8 @@ TEST(SaveRanges, WhatPlayWritesNearItsLimitsLoadsAgain) {
 // A waiting amount grows only with the seconds away that it pays for, a kill each half minute at best, and no kill is
 // worth more than the best of the stage table's first waves.
 TEST(SaveRanges, NoMoreWaitsThanItsSecondsAwayPayAtTheBestRate) {
-    constexpr double kTwoDaysOfFunds = kMostFirstWaveFunds * 5760.0;
-    constexpr double kTwoDaysOfOrbs = kMostFirstWaveOrbs * 5760.0 * 4;
+    constexpr double kTwoDaysOfFunds = kBestAwayFundsPerKill * kTwoDaysOfKills;
+    constexpr double kTwoDaysOfOrbs = kBestAwayOrbsPerKill * kTwoDaysOfKills;
     const struct {
         double funds, orbs;
         int seconds;

@@ -7,9 +7,6 @@
 namespace game {
 namespace {
 
-constexpr int kHour = 3600;
-constexpr int kDay = 24 * kHour;
-
 class ServerTime : public StateTest {
 protected:
     ServerTime() { user(); }
@@ -85,8 +82,10 @@ TEST_F(ServerTime, TheAwayRewardFollowsTimeAndStrength) {
         int stage, dps, seconds;
         double kills;
     } cases[] = {
-        {2, 100, kHour, 120}, {2, 100, 72 * kHour, 5760}, {2, 25, kHour, 60},  {1001, 100, kHour, 120},
-        {2, 0, kHour, 0},     {3, 0, kHour, 0},           {2, 100, -kHour, 0},
+        {2, 100, kHour, 120}, {2, 100, 72 * kHour, kTwoDaysOfKills},
+        {2, 25, kHour, 60},   {1001, 100, kHour, 120},
+        {2, 0, kHour, 0},     {3, 0, kHour, 0},
+        {2, 100, -kHour, 0},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
@@ -109,8 +108,11 @@ TEST_F(ServerTime, AnAwayRewardNotTakenWaitsForTheNextStartWithinItsTwoDays) {
         int secondsPaidFor;
         bool taken;
     } starts[] = {
-        {kHour, 120, kHour, false},      {2 * kHour, 360, 3 * kHour, false}, {50 * kHour, 5760, 48 * kHour, false},
-        {kHour, 5760, 48 * kHour, true}, {kHour, 120, kHour, false}, // What was taken is not paid again.
+        {kHour, 120, kHour, false},
+        {2 * kHour, 360, 3 * kHour, false},
+        {50 * kHour, kTwoDaysOfKills, 48 * kHour, false},
+        {kHour, kTwoDaysOfKills, 48 * kHour, true},
+        {kHour, 120, kHour, false}, // What was taken is not paid again.
         {-kHour, 120, kHour, false},
     };
     for (const auto& each : starts) {
@@ -169,8 +171,8 @@ TEST_F(ServerTime, TwoDaysAwayAtTheBestFirstWaveLoadAgain) {
         replyAt(now);
     }
     const SaveRecord reached = record();
-    EXPECT_NEAR(reached.awayFunds, kMostFirstWaveFunds * 5760.0, 1);
-    EXPECT_NEAR(reached.awayOrbs, kMostFirstWaveOrbs * 5760.0 * 4, 1);
+    EXPECT_NEAR(reached.awayFunds, kBestAwayFundsPerKill * kTwoDaysOfKills, 1);
+    EXPECT_NEAR(reached.awayOrbs, kBestAwayOrbsPerKill * kTwoDaysOfKills, 1);
     saveAndRestart();
     EXPECT_EQ(record(), reached);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/AwayPay.h"
 #include "state/FileOperation.h"
 #include "support/GameTest.h"
 
@@ -16,6 +17,9 @@ struct ListeningScreen final : StateListener {
     int arrivals = 0;
     int failedSaves = 0;
 };
+
+// The kills that the longest time away pays for, at the best rate.
+inline constexpr double kTwoDaysOfKills = double{kMostAwaySeconds} / kHour * kAwayKillsPerHour;
 
 class StateTest : public support::GameTest {
 protected:
