@@ -20,6 +20,9 @@ public:
     virtual void showStageMessage(StageMessage /*message*/) {}
     virtual void updateStageInfo() {}
     virtual void dragonDungeonResult(bool /*won*/) {}
+    // The dungeon's last boss has taken its death blow: the dungeon is won from this moment, though the boss has yet to
+    // reel and fall, when dragonDungeonResult(true) follows.
+    virtual void dungeonWon() {}
 
     // Loot flies to its counter and is credited there.
     virtual void gatherCoin(Vec2 /*from*/, int /*amount*/) {}

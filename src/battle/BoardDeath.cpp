@@ -66,8 +66,11 @@ void BattleBoard::unitDieSound(int kind) {
 void BattleBoard::toDieProcess(Unit* unit) {
     if (!isPresent(unit))
         return;
-    if (!unit->dying)
+    if (!unit->dying) {
         unitDieSound(unit->kind);
+        if (dataManager->dungeonMode && unit->kind == kMeteorDragon)
+            battleScene->dungeonWon();
+    }
     unit->dying = true;
     unit->alive = false;
     removeAllBuffUnit(unit);

@@ -75,14 +75,14 @@ void PopupLayer::enterDungeonCallback() {
     ownerScene->enterDungeonScene();
 }
 
-Handle<PopupLayer> PopupLayer::showDungeonClearPop() {
+Handle<PopupLayer> PopupLayer::showDungeonClearPop(const DungeonPrize& prize) {
     Handle<PopupLayer> window = makeWindow();
-    window->initDungeonClearPop();
+    window->initDungeonClearPop(prize);
     return window;
 }
 
-void PopupLayer::initDungeonClearPop() {
-    grantDungeonPrize();
+void PopupLayer::initDungeonClearPop(const DungeonPrize& won) {
+    prize = won;
     addBanner("notice_clear.png", 2.0f, [this] { showRewardCardBox(); });
 }
 

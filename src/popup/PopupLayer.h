@@ -5,6 +5,7 @@
 #include "popup/Equipment.h"
 #include "popup/PopupOwner.h"
 #include "state/Labels.h"
+#include "state/UserData.h"
 
 #include <optional>
 #include <string>
@@ -16,14 +17,6 @@ inline constexpr int kMagicInfoBase = 40;
 
 // The tags of the equipment window's buttons. The first three are those of ItemSlot.
 enum ItemButton : int { kAllForFundsButton = kItemSlotCount, kAllForOrbsButton, kItemButtonCount };
-
-// What a won dungeon gave: its treasure, and the dragon of the card with the words that tell of it.
-struct DungeonPrize {
-    double orbs = 0;
-    double funds = 0;
-    int slot = 0;
-    std::string message;
-};
 
 // Every modal window, and the timed notice. The opener puts the layer's origin where the window's centre should be,
 // adds it as a child, and closes it with removePopLayer().
@@ -49,14 +42,11 @@ public:
     static Handle<PopupLayer> showChangeLocal(MenuCallback cancel, MenuCallback confirm);
     static Handle<PopupLayer> showRebirthPop(int crystals, MenuCallback confirm);
 
-    // The dragon dungeon (DungeonPopups.cpp, RewardBox.cpp). The opener sets `ownerScene`.
+    // The dragon dungeon (DungeonPopups.cpp, RewardBox.cpp). The opener sets `ownerScene`. The clear shows a prize
+    // that was given when the dungeon was won.
     static Handle<PopupLayer> showEnterDungeonPop();
-    static Handle<PopupLayer> showDungeonClearPop();
+    static Handle<PopupLayer> showDungeonClearPop(const DungeonPrize& prize);
     static Handle<PopupLayer> showDungeonLosePop();
-
-    // The slot of the dragon that a draw from 1 to kCardDraws wins.
-    static constexpr int kCardDraws = 3000;
-    static int dragonSlotOfDraw(int draw);
 
     // Slides the window out and then removes it. From this call on its buttons do nothing.
     void removePopLayer();
@@ -135,14 +125,13 @@ private:
 
     // The dungeon.
     void initEnterDungeonPop();
-    void initDungeonClearPop();
+    void initDungeonClearPop(const DungeonPrize& won);
     void initDungeonLosePop();
     void addBanner(std::string_view image, float wait, std::function<void()> then);
     void enterDungeonCallback();
     void returnWorldCallback();
     void showRewardCardBox();
     static void removeSpr(Node* node) { node->removeFromParent(); }
-    void grantDungeonPrize();
     void showTreasure();
     void getRewardCallback(MenuItem* sender);
     void revealCard();
@@ -165,7 +154,7 @@ private:
     Weak<Sprite> tapHint;
     MenuItem* returnBtn = nullptr;
     Label* returnCaption = nullptr;
-    std::optional<DungeonPrize> prize; // What the won dungeon gave, for the box and its card to show.
+    DungeonPrize prize; // What the won dungeon gave, for the box and its card to show.
 };
 
 } // namespace game

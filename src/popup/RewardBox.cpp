@@ -1,6 +1,5 @@
 #include "battle/BattleBoard.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Random.h"
 #include "popup/PopupLayer.h"
 #include "popup/WindowParts.h"
 #include "state/TextIds.h"
@@ -17,51 +16,18 @@ constexpr Color3B kTreasureGold{255, 211, 74};
 constexpr Vec2 kCardPlace{267, 376};
 constexpr int kCardZ = 200;
 
-// The treasure grows with every win, up to this many.
-constexpr int kMostCountedClears = 100;
-
-// The last draw that wins each dragon.
-constexpr std::array<int, kDragonCount> kLastDraws{2500, 2980, PopupLayer::kCardDraws};
-
 std::string cardImage(int slot) {
     return fmt::format("dragonCard{}.png", slot + 1);
 }
 
-// Gives the dragon, or another level of it, at full health, and returns the words for that.
-std::string grantDragon(int slot) {
-    UserData& user = *UserData::getInstance();
-    DragonSlot& dragon = user.dragons[slot];
-    const bool isNew = dragon.level <= 0;
-    dragon.level = isNew ? 1 : saturatingAdd(dragon.level, 1);
-    dragon.hp = user.getAirPlaneHP(kFirstDragonFlyer + slot);
-    dragon.repairTimer = 0;
-    user.dungeonClearCount = saturatingAdd(user.dungeonClearCount, 1);
-
-    const std::string name = localText(text::kDragonNames[slot]);
-    return isNew ? localText(text::kDragonWon, name, name) : localText(text::kDragonLevelled, name, dragon.level);
+// The words for the dragon that the card gave: a new one, or another level of one.
+std::string dragonMessage(const DungeonPrize& prize) {
+    const std::string name = localText(text::kDragonNames[prize.slot]);
+    return prize.dragonLevel == 1 ? localText(text::kDragonWon, name, name)
+                                  : localText(text::kDragonLevelled, name, prize.dragonLevel);
 }
 
 } // namespace
-
-int PopupLayer::dragonSlotOfDraw(int draw) {
-    return static_cast<int>(std::ranges::lower_bound(kLastDraws, draw) - kLastDraws.begin());
-}
-
-// The prize is the player's the moment the dungeon is won, before anything shows it: the treasure, the card that will
-// turn and its dragon are given and saved at once, so that a window closed, a kill or a power cut at any later frame
-// takes nothing back. The banner, the box and the card only show what was given.
-void PopupLayer::grantDungeonPrize() {
-    UserData& user = *UserData::getInstance();
-    const int clears = std::clamp(user.dungeonClearCount, 0, kMostCountedClears);
-    DungeonPrize& won = prize.emplace();
-    won.orbs = 1'000'000 + 120'000 * clears;
-    won.funds = (20'000'000 + 2'400'000 * clears) * user.fundsMultiplier;
-    user.addOrbs(won.orbs);
-    user.addWarFunds(won.funds);
-    won.slot = dragonSlotOfDraw(randomInt(1, kCardDraws));
-    won.message = grantDragon(won.slot);
-    user.saveGame();
-}
 
 void PopupLayer::showRewardCardBox() {
     if (Sprite* banner = bannerSpr.get())
@@ -94,8 +60,8 @@ void PopupLayer::showTreasure() {
         addLabel(*popBox, "+" + BattleBoard::convertNumber(amount),
                  {.size = 30, .at = {amountX, 144}, .z = 3, .color = kTreasureGold, .shadow = kNoShadow, .outline = 4});
     };
-    show("add_orbs.png", 17, prize->orbs, 148);
-    show("add_funds.png", 262, prize->funds, 388);
+    show("add_orbs.png", 17, prize.orbs, 148);
+    show("add_funds.png", 262, prize.funds, 388);
 }
 
 void PopupLayer::getRewardCallback(MenuItem* sender) {
@@ -108,7 +74,7 @@ void PopupLayer::getRewardCallback(MenuItem* sender) {
     returnCaption->setKeepsOwnColor(true);
 
     // The front and the back narrow and widen in turn, so the card seems to flip twice.
-    const std::string card = cardImage(prize->slot);
+    const std::string card = cardImage(prize.slot);
     addSprite(*popBox, card, {.at = kCardPlace, .z = kCardZ, .scale = {0.1f, 0.1f}, .opacity = 0})
         ->runAction(sequence(together(fadeIn(0.2f), scaleTo(0.2f, 1)),
                              repeat(sequence(scaleTo(0.1f, 0, 1), delay(0.2f), scaleTo(0.1f, 1)), 2),
@@ -118,10 +84,10 @@ void PopupLayer::getRewardCallback(MenuItem* sender) {
 }
 
 void PopupLayer::revealCard() {
-    addSprite(*popBox, cardImage(prize->slot),
+    addSprite(*popBox, cardImage(prize.slot),
               {.at = kCardPlace, .z = kCardZ + 1, .opacity = 180, .blend = Blend::Additive})
         ->runAction(sequence(together(scaleTo(2.0f, 6), fadeOut(2.0f)), removeSelf()));
-    addLabel(*popBox, prize->message,
+    addLabel(*popBox, dragonMessage(prize),
              {.size = 20,
               .box = centredIn({480, 120}),
               .at = {267, 220},

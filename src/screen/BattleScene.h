@@ -13,6 +13,7 @@
 #include "state/UserData.h"
 
 #include <deque>
+#include <optional>
 
 namespace game {
 
@@ -115,6 +116,7 @@ public:
     void updateDungeonEnterPop(int seconds);
     void enterDungeonCallback();
     void dragonDungeonResult(bool won) override;
+    void dungeonWon() override; // Gives the prize and saves it, once.
 
     // The tab bar, and the bottom menu as the board sees it (hud/TabBar.cpp).
     void menuTapCallback(MenuItem* sender);
@@ -201,6 +203,7 @@ private:
     void resetBossTime(int seconds);
     void enlargeBosses();
     void failBoss();
+    bool isBossFelled() const;
 
     void slideSideButton(MenuItem& button, bool in, float wait);
     void offerAwayReward();
@@ -218,6 +221,7 @@ private:
     std::deque<int> dpsSamples; // The damage of each of the last seconds.
     int dpsTicks = 1;           // The second of the scene that is being measured.
     int pendingVipDays = 0;
+    std::optional<DungeonPrize> dungeonPrize; // Given the moment the dungeon was won; the clear window shows it.
     PopupLayer* startUpWindow = nullptr; // The window about the save file. The rest of the start-up news waits for it.
 
     Menu* topMenu = nullptr;

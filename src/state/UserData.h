@@ -55,6 +55,15 @@ struct PriceSum {
     double price = 0;
 };
 
+// What a won dungeon gives: its treasure, and the dragon of a card at the level that it now has, 1 for one new to the
+// player.
+struct DungeonPrize {
+    double orbs = 0;
+    double funds = 0;
+    int slot = 0;
+    int dragonLevel = 0;
+};
+
 // What the player's state tells the battle screen. One that is destroyed while registered unregisters itself.
 class StateListener {
 public:
@@ -124,6 +133,12 @@ public:
     static int getCubeConsumeCrystalValue(int level);
     int getDungeonCost() const;
     bool getOpenDragon() const;
+
+    // The dragon dungeon's prize (UserDungeon.cpp), drawn and given at once; the caller saves. The card is a draw from
+    // 1 to kCardDraws.
+    DungeonPrize grantDungeonPrize();
+    static constexpr int kCardDraws = 3000;
+    static int dragonSlotOfDraw(int draw);
 
     // Rebirth (UserFormulas.cpp). The caller grants the crystals first and saves afterwards.
     double getRewardCrystalSumValue() const;

@@ -1,5 +1,4 @@
 #include "PopupTest.h"
-#include "engine/core/Random.h"
 #include "state/FileOperation.h"
 #include "state/TextIds.h"
 
@@ -10,19 +9,26 @@ using testing::Contains;
 
 class DungeonWindow : public PopupTest {
 protected:
-    // Seeds the dice so that the dungeon, won now, gives that dragon's card.
-    void winDungeon(int slot = 0) {
-        std::uint32_t seed = 0;
-        do {
-            seedRandom(++seed);
-        } while (PopupLayer::dragonSlotOfDraw(randomInt(1, PopupLayer::kCardDraws)) != slot);
-        seedRandom(seed);
-        open(PopupLayer::showDungeonClearPop());
+    // The clear of a dungeon whose first win gave this dragon's card.
+    void winDungeon(int slot = 0) { open(PopupLayer::showDungeonClearPop(firstWin(slot))); }
+
+    static DungeonPrize firstWin(int slot) {
+        return {.orbs = 1'000'000, .funds = 20'000'000, .slot = slot, .dragonLevel = 1};
     }
 
     void showRewardBox(int slot = 0) {
         winDungeon(slot);
         run(2.5f + kSlide);
+    }
+
+    // The window shows what was given, and gives nothing itself.
+    void expectNothingGiven() {
+        EXPECT_EQ(user().orbs, 0);
+        EXPECT_EQ(user().warFunds, 0);
+        EXPECT_EQ(user().dragons, SaveRecord{}.dragons);
+        EXPECT_EQ(user().dungeonClearCount, 0);
+        EXPECT_EQ(saved().orbs, 0);
+        EXPECT_EQ(saved().dungeonClearCount, 0);
     }
 
     void openRewardBox() { tapOn(sprite("open_rewardBox_n.png")); }
@@ -65,15 +71,13 @@ TEST_F(DungeonWindow, ALossLeadsBackEmptyHanded) {
     EXPECT_EQ(user().orbs, 0);
 }
 
-TEST_F(DungeonWindow, ABannerClosedAtTheLastMomentShowsNoBoxAndTakesNothingBack) {
+TEST_F(DungeonWindow, ABannerClosedAtTheLastMomentShowsNoBox) {
     winDungeon(1);
     run(2.3f);
     screen.removePop();
     run(1);
     EXPECT_FALSE(shows("open_rewardBox_n.png"));
-    EXPECT_EQ(user().orbs, 1'000'000);
-    EXPECT_EQ(user().dragons[1].level, 1);
-    EXPECT_EQ(saved().dragons[1].level, 1);
+    expectNothingGiven();
 }
 
 TEST_F(DungeonWindow, TheWayBackOpensWithTheBoxAndTheCardShowsTheDragonWon) {
@@ -97,38 +101,13 @@ TEST_F(DungeonWindow, TheWayBackOpensWithTheBoxAndTheCardShowsTheDragonWon) {
     EXPECT_EQ(std::ranges::count(texts(), told), 0);
     run(0.3f);
     EXPECT_EQ(std::ranges::count(texts(), told), 1);
+    EXPECT_THAT(texts(), Contains("+1M"));
+    EXPECT_THAT(texts(), Contains("+20M"));
     tapReturn();
     EXPECT_EQ(screen.dungeonExits, 1);
     run(1.1f);
     EXPECT_EQ(std::ranges::count(texts(), told), 1);
-    EXPECT_EQ(user().dragons[0], (DragonSlot{1, 540'000, 0}));
-    EXPECT_EQ(user().dungeonClearCount, 1);
-}
-
-// The whole prize is saved the moment the dungeon is won, so a quit at any later frame keeps it, and what follows
-// gives nothing more.
-TEST_F(DungeonWindow, ThePrizeIsSavedTheMomentTheDungeonIsWonAndGivenOnce) {
-    winDungeon(1);
-    const DragonSlot dragon{1, user().getAirPlaneHP(kFirstDragonFlyer + 1), 0};
-    const auto expectWholePrize = [&](std::string_view moment) {
-        SCOPED_TRACE(moment);
-        for (const SaveRecord& record : {saved(), static_cast<const SaveRecord&>(user())}) {
-            EXPECT_EQ(record.orbs, 1'000'000);
-            EXPECT_EQ(record.warFunds, 20'000'000);
-            EXPECT_EQ(record.dragons[1], dragon);
-            EXPECT_EQ(record.dungeonClearCount, 1);
-        }
-    };
-    expectWholePrize("the banner appears");
-    run(2.5f + kSlide);
-    expectWholePrize("the box shows");
-    openRewardBox();
-    run(0.5f);
-    expectWholePrize("the card turns");
-    run(0.6f);
-    expectWholePrize("the card is shown");
-    tapReturn();
-    expectWholePrize("back to battle");
+    expectNothingGiven();
 }
 
 // The bar stays dark, but once the box is open its caption is drawn white, so that the way back reads as open.
@@ -155,25 +134,16 @@ TEST_F(DungeonWindow, TheWayBackIsLitOnceTheBoxIsOpen) {
     EXPECT_GT(brightestOfCaption(), 240);
 }
 
-TEST_F(DungeonWindow, AVeteranGetsTheLargestTreasureAndAStrongerDragon) {
-    user().dungeonClearCount = 150;
-    user().fundsMultiplier = 100;
-    user().dragons[2] = {.level = 4, .hp = 0, .repairTimer = 500};
-    showRewardBox(2);
+TEST_F(DungeonWindow, AVeteransPrizeTellsOfTheLargestTreasureAndAStrongerDragon) {
+    open(PopupLayer::showDungeonClearPop({.orbs = 13'000'000, .funds = 26'000'000'000, .slot = 2, .dragonLevel = 5}));
+    run(2.5f + kSlide);
     openRewardBox();
     run(1.1f);
 
-    EXPECT_EQ(user().orbs, 13'000'000);
-    EXPECT_EQ(user().warFunds, 26'000'000'000);
-    EXPECT_EQ(user().dragons[2], (DragonSlot{5, 10'400'000, 0}));
+    EXPECT_THAT(texts(), Contains("+13M"));
+    EXPECT_THAT(texts(), Contains("+26G"));
+    EXPECT_TRUE(shows("dragonCard3.png"));
     EXPECT_THAT(texts(), Contains(localText(text::kDragonLevelled, localText(text::kDragonNames[2]), 5)));
-}
-
-TEST(DragonCards, AreCommonRareAndVeryRare) {
-    std::array<int, kDragonCount> chances{};
-    for (int draw = 1; draw <= PopupLayer::kCardDraws; ++draw)
-        ++chances.at(PopupLayer::dragonSlotOfDraw(draw));
-    EXPECT_THAT(chances, testing::ElementsAre(2500, 480, 20));
 }
 
 } // namespace

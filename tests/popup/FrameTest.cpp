@@ -47,7 +47,7 @@ TEST_F(PopupFrame, EachWindowBlocksTheScreenAndOnlySomeYieldToTheBackKeyOrATapBe
         {PopupLayer::showItemUpgrade({10, 12, 1}, 1, nullptr), false, false, true},
         {PopupLayer::showRebirthPop(0, nullptr), false, false, false},
         {PopupLayer::showEnterDungeonPop(), false, false, false},
-        {PopupLayer::showDungeonClearPop(), false, false, false},
+        {PopupLayer::showDungeonClearPop({}), false, false, false},
         {PopupLayer::showDungeonLosePop(), false, false, false},
     };
     for (const auto& each : cases) {

@@ -145,6 +145,30 @@ TEST_F(HudTest, ABossThatOutlastsItsTimeIsFarmedForUntilItIsCalledBack) {
     EXPECT_NEAR(battle().bossTimeLeft, 50, 0.2f);
 }
 
+// A boss whose hit points reach nothing before its time runs out is beaten, though it reels for a moment longer, and
+// neither the time nor a finger on the boss button in that moment lets it get away.
+TEST_F(HudTest, ABossFelledInTheLastMomentOfItsTimeIsBeaten) {
+    for (const bool pressed : {false, true}) {
+        SCOPED_TRACE(pressed);
+        user().resetData();
+        user().tutorialStep = kTutorialOver;
+        user().stage = 5;
+        user().wave = kBossWave;
+        enterBattle();
+        board().enemies.back()->hp = 1;
+        battle().bossTimeLeft = 0.01f;
+        board().touchBeganCheck({});
+        if (pressed)
+            battle().bossExitCallback();
+        run(1);
+        EXPECT_EQ(user().stage, 6);
+        EXPECT_EQ(user().wave, 1);
+        EXPECT_FALSE(battle().isBossSkipped);
+        EXPECT_EQ(board().coins.size(), 10U);
+        EXPECT_EQ(user().getAchieveValue(kAchieveBossTimeOuts), 0);
+    }
+}
+
 TEST_F(HudTest, TheBossButtonActsOnlyDuringABossWave) {
     enterBattle();
     battle().bossExitCallback();

@@ -117,6 +117,35 @@ TEST_F(WaysOutTest, AnOpeningThatFallsDueInsideTheDungeonWaits) {
     EXPECT_TRUE(battle().dungeonButton->isEnabled());
 }
 
+// The prize is the player's from the blow that fells the dungeon's last boss: it is saved at that frame, once, and
+// neither the time running out nor the button while the boss reels and falls can lose the dungeon.
+TEST_F(WaysOutTest, TheDungeonIsWonAndItsPrizeSavedAtTheBlowThatFellsItsLastBoss) {
+    for (const bool pressed : {false, true}) {
+        SCOPED_TRACE(pressed);
+        user().resetData();
+        user().tutorialStep = kTutorialOver;
+        beInDungeon();
+        data().dungeonBossKind = kMeteorDragon;
+        enterBattle();
+        board().enemies.back()->hp = 1;
+        battle().bossTimeLeft = 0.01f;
+        board().touchBeganCheck({});
+        const SaveRecord atTheBlow = savedRecord();
+        EXPECT_EQ(atTheBlow.dungeonClearCount, 1);
+        EXPECT_EQ(atTheBlow.orbs, 1'000'000);
+        EXPECT_EQ(atTheBlow.warFunds, 20'000'000);
+        EXPECT_EQ(atTheBlow.dragons, user().dragons);
+
+        if (pressed)
+            battle().bossExitCallback();
+        run(3);
+        ASSERT_NE(battle().currentPopup, nullptr);
+        EXPECT_NE(findText(*battle().currentPopup, "+1M"), nullptr); // The box of the clear, not the wipe-out.
+        EXPECT_EQ(user().dungeonClearCount, 1);
+        EXPECT_EQ(savedRecord(), atTheBlow);
+    }
+}
+
 TEST_F(WaysOutTest, NothingReplacesTheDungeonsFirstResult) {
     beInDungeon();
     enterBattle();

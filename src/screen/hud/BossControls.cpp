@@ -74,7 +74,7 @@ void BattleScene::spendBossTime(float seconds) {
         return;
     bossTimeLeft -= seconds;
     showBossTime();
-    if (bossTimeLeft > 0)
+    if (bossTimeLeft > 0 || isBossFelled())
         return;
     if (dataManager->dungeonMode)
         dragonDungeonResult(false);
@@ -93,9 +93,14 @@ void BattleScene::failBoss() {
     NativeUtils::unlockAchievement(online::kBossTimedOut);
 }
 
+// A boss whose hit points reached nothing is beaten, although it reels for a moment before it falls and its wave ends.
+bool BattleScene::isBossFelled() const {
+    return !isBossSkipped && board->getAliveEnemyCount() == 0;
+}
+
 void BattleScene::bossExitCallback() {
-    // A finger can lift from the button just after the boss has died.
-    if (dataManager->paused || !isBossStage)
+    // A finger can lift from the button just after the boss has died, or while it falls.
+    if (dataManager->paused || !isBossStage || isBossFelled())
         return;
     if (dataManager->dungeonMode) {
         dragonDungeonResult(false);

@@ -56,11 +56,23 @@ void BattleScene::enterDungeonCallback() {
     showDungeonEnterPop(false);
 }
 
-void BattleScene::dragonDungeonResult(bool won) {
-    if (isBattleOver())
+// The prize is the player's from the blow that fells the last boss, before its reel and the banner: a window closed, a
+// kill or a power cut at any later frame takes nothing back, and the windows only show it.
+void BattleScene::dungeonWon() {
+    if (dungeonPrize || isBattleOver())
         return;
+    dungeonPrize = userData->grantDungeonPrize();
+    userData->saveGame();
+}
+
+void BattleScene::dragonDungeonResult(bool won) {
+    // Once won, neither the time running out nor the button can lose it while the boss falls.
+    if (isBattleOver() || (!won && dungeonPrize))
+        return;
+    if (won)
+        dungeonWon();
     optionLayer->removePop(); // A finger resting on its way to the title would leave the dungeon undecided.
-    openPop(won ? PopupLayer::showDungeonClearPop() : PopupLayer::showDungeonLosePop(), order::kTopWindow);
+    openPop(won ? PopupLayer::showDungeonClearPop(*dungeonPrize) : PopupLayer::showDungeonLosePop(), order::kTopWindow);
     board->state = BoardState::Stopped;
     board->allUnitsToIdlAction();
 }
