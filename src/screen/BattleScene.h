@@ -78,8 +78,8 @@ public:
     void updateAchieveObj(int type, int value) override;
     void checkUnitLevelAchieve() override;
     void reportStanding(int type); // Tells a counter that follows a level or a count where that stands.
-    void collectFunds(int amount);
-    void collectOrbs(int amount);
+    void collectFunds(double amount);
+    void collectOrbs(double amount);
     void grantAirPlanes(int count);
     void grantHammerTime(int seconds);
     void grantVipDays(int days); // They count from the server's time, so they arrive a second later.
@@ -211,6 +211,7 @@ private:
     void launchCoin(Vec2 from, std::function<void()> landed = {});
     void launchOrb(Vec2 from, int picture, std::function<void()> landed = {});
     void flyToPurse(Sprite& loot, Label& counter, std::function<void()> landed);
+    void collectLootInTheAir();
 
     Vec2 screenCentre() const { return getContentSize().centre(); }
     Vec2 topCentre() const { return {screenCentre().x, getContentSize().height}; }
@@ -218,9 +219,8 @@ private:
     DataManager* dataManager = DataManager::getInstance();
     UserData* userData = UserData::getInstance();
     Handle<InputListener> inputListener;
-    std::deque<int> dpsSamples; // The damage of each of the last seconds.
-    int dpsTicks = 1;           // The second of the scene that is being measured.
-    int pendingVipDays = 0;
+    std::deque<int> dpsSamples;               // The damage of each of the last seconds.
+    int dpsTicks = 1;                         // The second of the scene that is being measured.
     std::optional<DungeonPrize> dungeonPrize; // Given the moment the dungeon was won; the clear window shows it.
     PopupLayer* startUpWindow = nullptr; // The window about the save file. The rest of the start-up news waits for it.
 

@@ -21,7 +21,9 @@ constexpr float kDungeonFade = 1.0f;
 // The scene runs on through the first half of the fade, when the player's state already belongs to the next one. Only
 // the windows, which change nothing, go on sliding.
 void BattleScene::leave() {
-    // First let go of the player's state, so that a save that fails on the way out is told on the next screen.
+    // What was picked up, claimed or won is the player's before whatever saves on the way out.
+    collectLootInTheAir();
+    // Then let go of the player's state, so that a save that fails on the way out is told on the next screen.
     userData->setBattleScene(nullptr);
     grantPendingVipDays();
     board->state = BoardState::Stopped;

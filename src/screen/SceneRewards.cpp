@@ -63,14 +63,14 @@ void BattleScene::checkUnitLevelAchieve() {
     reportStanding(kAchieveHeroLevelSum);
 }
 
-void BattleScene::collectFunds(int amount) {
+void BattleScene::collectFunds(double amount) {
     userData->addWarFunds(amount);
-    updateAchieveObj(kAchieveFundsCollected, amount);
+    updateAchieveObj(kAchieveFundsCollected, saturate(amount));
 }
 
-void BattleScene::collectOrbs(int amount) {
+void BattleScene::collectOrbs(double amount) {
     userData->addOrbs(amount);
-    updateAchieveObj(kAchieveOrbsCollected, amount);
+    updateAchieveObj(kAchieveOrbsCollected, saturate(amount));
 }
 
 void BattleScene::grantAirPlanes(int count) {
@@ -85,20 +85,22 @@ void BattleScene::grantHammerTime(int seconds) {
     updateHammerInfo();
 }
 
+// The days are the player's from the claim, but their ticket is counted from the server's time, which is asked for now
+// and has come a second later; a save in between counts them from the time known. A second claim in that second is
+// no first day, and brings no second gift.
 void BattleScene::grantVipDays(int days) {
-    if (userData->vipDays == 0) {
+    if (userData->vipDays == 0 && !userData->hasClaimedVipDays()) {
         grantHammerTime(kVipHammerHoursPerDay * kHour);
         grantAirPlanes(kVipAirPlanesPerDay);
     }
     userData->HttpSend(kTimeRequest, {}, kReplyTimeForVip);
-    pendingVipDays += days;
+    userData->claimVipDays(days);
     scheduleOnce(kVipReplyWait, [this](float) { grantPendingVipDays(); });
 }
 
 void BattleScene::grantPendingVipDays() {
-    if (pendingVipDays == 0)
+    if (!userData->grantClaimedVipDays())
         return;
-    userData->addVIPTicketCount(std::exchange(pendingVipDays, 0));
     updateVIPInfo();
     alignStateInfoBG();
     userData->saveGame();

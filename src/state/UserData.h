@@ -113,6 +113,9 @@ public:
     // The save file (UserSave.cpp). Failures are reported to the player here, so callers may ignore the result.
     bool saveGame();
     bool loadGame();
+    // What a save writes: the record, with the loot in the air and the VIP days claimed, which are the player's
+    // already.
+    SaveRecord recordToSave() const;
 
     // What the battle screen has yet to tell the player about the save file (UserSave.cpp). Each is given once. A
     // failed save is kept only while no battle screen is registered, and only until a save succeeds.
@@ -161,14 +164,21 @@ public:
     int getTicketExpireDate() const; // Without a ticket, the value that kTicketTimeBase brings to -1.
     void setTicketExpireDate(int date) { ticketExpireDate = date; }
     void addVIPTicketCount(int days);
+    // VIP days claimed are the player's at once, but their ticket waits a moment for the server's time: until they are
+    // granted, a save counts them from the time known.
+    void claimVipDays(int days) { vipDaysClaimed = saturatingAdd(vipDaysClaimed, days); }
+    bool hasClaimedVipDays() const { return vipDaysClaimed > 0; }
+    bool grantClaimedVipDays(); // False when none were waiting.
     void checkSpecialCooltime(std::int64_t now);
 
-    // The reward for time away (UserTime.cpp). It is offered when it is worth it, and waits, also in the save, until it
-    // is taken.
-    struct AwayReward {
+    struct FundsAndOrbs {
         double funds = 0;
         double orbs = 0;
     };
+
+    // The reward for time away (UserTime.cpp). It is offered when it is worth it, and waits, also in the save, until it
+    // is taken.
+    using AwayReward = FundsAndOrbs;
     bool hasAwayReward() const { return awayFunds > kSmallestAwayReward; }
     AwayReward takeAwayReward();
 
@@ -181,6 +191,10 @@ public:
     std::string serverMsg;    // The last time that the server gave.
     int dungeonCountdown = 0; // Seconds until the dragon dungeon opens.
     int vipDaysGranted = 0;   // By the reply at load; the battle screen shows them once.
+
+    // Coins and orbs picked up on the board that are still flying to the purse. They are the player's: a save counts
+    // them, and the battle screen credits them as they land, or all at once when it is left.
+    FundsAndOrbs lootInTheAir;
 
     int sceneMode = kSceneModeTitle;
     int stageCycle = 0;
@@ -205,6 +219,8 @@ private:
     void startDungeonCountdown(std::int64_t now);
     void grantVipDays(std::int64_t now);
     void accrueAwayReward(float seconds);
+    std::int64_t serverNow() const;
+    void addClaimedVipDays(SaveRecord& record) const;
 
     StateListener* battleScene = nullptr;
     bool saveProtected = false; // The file could be neither read nor moved aside, so it must not be written over.
@@ -212,6 +228,7 @@ private:
     bool isSaveFailureUntold = false;
     float playSinceSaveFailureTold = 0;
     SaveFileTrouble saveFileTrouble;
+    int vipDaysClaimed = 0;
     mutable std::array<Spending, kRowCount> spending{};
 };
 

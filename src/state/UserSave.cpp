@@ -23,7 +23,8 @@ bool UserData::saveGame() {
         return false;
 
     const std::string path = FileOperation::getFilePath();
-    const std::optional<std::string> bytes = SaveCipher(gameConfig().saveKeyText).encodebinary(encodeRecord(*this));
+    const std::optional<std::string> bytes =
+        SaveCipher(gameConfig().saveKeyText).encodebinary(encodeRecord(recordToSave()));
     const FileOutcome outcome = bytes ? files().replace(path, *bytes) : FileOutcome{false, "the cipher failed"};
 
     // The game saves every few seconds, so trouble that lasts is told sparingly: in the log while its reason stays the
@@ -45,6 +46,20 @@ bool UserData::saveGame() {
             isSaveFailureUntold = true;
     }
     return false;
+}
+
+SaveRecord UserData::recordToSave() const {
+    SaveRecord record = *this;
+    // The loot counts as its landing will count it.
+    const auto collect = [&record](double& purse, int counter, double amount) {
+        purse += amount;
+        AchieveSlot& slot = record.achieve[counter];
+        slot.value = std::min(saturate(slot.value + amount), getAchieveGoalByLevel(counter, slot.level));
+    };
+    collect(record.warFunds, kAchieveFundsCollected, lootInTheAir.funds);
+    collect(record.orbs, kAchieveOrbsCollected, lootInTheAir.orbs);
+    addClaimedVipDays(record);
+    return record;
 }
 
 void UserData::countPlayTime(float seconds) {

@@ -18,21 +18,42 @@ constexpr int kDungeonPeriodHours = 3;
 constexpr int kDungeonGrace = 20 * kMinute;
 constexpr std::string_view kDungeonHourSetting = "dungeonOpenSec";
 
+// Days run on from the end of the ticket, or from now when it has ended; bless waits while they last.
+void addTicketDays(SaveRecord& record, int days, std::int64_t now) {
+    const std::int64_t ending = record.ticketExpireDate == 0 ? -1 : record.ticketExpireDate + kTicketTimeBase;
+    const std::int64_t start = std::max(ending, now);
+    const std::int64_t end = string_to_time_t(add_expires_date(time_t_to_string(start), days)).value_or(start);
+    record.ticketExpireDate = saturate(end - kTicketTimeBase);
+    record.blessTime = 0;
+    record.vipDays = saturatingAdd(std::max(record.vipDays, 0), days);
+}
+
 } // namespace
 
 int UserData::getTicketExpireDate() const {
     return ticketExpireDate == 0 ? saturate(-1 - kTicketTimeBase) : ticketExpireDate;
 }
 
-void UserData::addVIPTicketCount(int days) {
-    const std::int64_t now = string_to_time_t(serverMsg).value_or(device().now());
-    const std::int64_t start = std::max(getTicketExpireDate() + kTicketTimeBase, now);
-    const std::int64_t end = string_to_time_t(add_expires_date(time_t_to_string(start), days)).value_or(start);
-    setTicketExpireDate(saturate(end - kTicketTimeBase));
+// The last time that the server gave, or the device's where it has given none.
+std::int64_t UserData::serverNow() const {
+    return string_to_time_t(serverMsg).value_or(device().now());
+}
 
+void UserData::addVIPTicketCount(int days) {
+    addTicketDays(*this, days, serverNow());
     vipActive = true;
-    setBlessTime(0);
-    vipDays = saturatingAdd(std::max(vipDays, 0), days);
+}
+
+bool UserData::grantClaimedVipDays() {
+    if (vipDaysClaimed <= 0)
+        return false;
+    addVIPTicketCount(std::exchange(vipDaysClaimed, 0));
+    return true;
+}
+
+void UserData::addClaimedVipDays(SaveRecord& record) const {
+    if (vipDaysClaimed > 0)
+        addTicketDays(record, vipDaysClaimed, serverNow());
 }
 
 void UserData::applyServerTime(std::int64_t now) {

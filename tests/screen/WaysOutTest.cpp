@@ -73,6 +73,90 @@ TEST_F(WaysOutTest, VipDaysClaimedJustBeforeLeavingAreGrantedAndSaved) {
     EXPECT_EQ(savedRecord().vipDays, 1);
 }
 
+// What was picked up is the player's though it is still flying to the purse: whichever way the battle is left, it
+// counts once, before the save that leaving makes.
+TEST_F(WaysOutTest, LootInTheAirCountsOnceWhicheverWayTheBattleIsLeft) {
+    enum class Way { ToTheTitle, IntoTheDungeon, OutOfTheDungeon, ByARebirth };
+    const struct {
+        Way way;
+        bool saves;
+    } ways[] = {
+        {Way::ToTheTitle, false}, {Way::IntoTheDungeon, true}, {Way::OutOfTheDungeon, true}, {Way::ByARebirth, true}};
+    for (const auto& each : ways) {
+        SCOPED_TRACE(static_cast<int>(each.way));
+        user().resetData();
+        user().tutorialStep = kTutorialOver;
+        enterBattleWithDungeonDueIn(0);
+        run(2);
+        const Vec2 field{320, 1000}; // About a second's flight from the purse.
+        battle().gatherCoin(field, 50);
+        battle().gatherCoin(field, 70);
+        battle().gatherOrb(field, 9, 1);
+        run(0.5f);
+        switch (each.way) {
+        case Way::ToTheTitle: battle().goToTitle(); break;
+        case Way::IntoTheDungeon:
+            battle().enterDungeonCallback();
+            run(kSlideTime);
+            press(findText(*battle().currentPopup, "200"));
+            break;
+        case Way::OutOfTheDungeon: battle().sceneEndProcess(); break;
+        case Way::ByARebirth: battle().processRebirthCallback(); break;
+        }
+        if (each.saves) {
+            EXPECT_EQ(savedRecord().warFunds, 120);
+            EXPECT_EQ(savedRecord().orbs, 9);
+        }
+        run(2 * kFadeTime);
+        EXPECT_EQ(user().warFunds, 120);
+        EXPECT_EQ(user().orbs, 9);
+        if (each.way != Way::ByARebirth) { // Which offers the achievements anew.
+            EXPECT_EQ(user().getAchieveValue(kAchieveFundsCollected), 120);
+        }
+    }
+}
+
+// A save counts the loot in the air as the player's, and its landing after the save adds nothing more to it.
+TEST_F(WaysOutTest, ASaveWhileLootFliesCountsItOnce) {
+    enterBattle();
+    battle().gatherCoin({320, 1000}, 50);
+    battle().gatherOrb({320, 1000}, 9, 2);
+    user().saveGame();
+    EXPECT_EQ(user().warFunds, 0); // It has not yet landed.
+    const SaveRecord saved = savedRecord();
+    EXPECT_EQ(saved.warFunds, 50);
+    EXPECT_EQ(saved.orbs, 9);
+    EXPECT_EQ(saved.achieve[kAchieveFundsCollected].value, 50);
+
+    run(2);
+    user().saveGame();
+    for (const SaveRecord& record : {savedRecord(), static_cast<const SaveRecord&>(user())}) {
+        EXPECT_EQ(record.warFunds, 50);
+        EXPECT_EQ(record.orbs, 9);
+        EXPECT_EQ(record.achieve[kAchieveFundsCollected].value, 50);
+    }
+}
+
+// The days of a claim are there exactly once in any save from the claim on, though the server's time for their ticket
+// comes a second later.
+TEST_F(WaysOutTest, ASaveInTheSecondAfterAVipClaimHasItsDayOnce) {
+    user().achieve[kAchieveHammerTimeUsed].value = user().getAchieveGoal(kAchieveHammerTimeUsed);
+    enterBattle();
+    press(reveal(kAchievementTab, kAchieveHammerTimeUsed).upgradeButton);
+    EXPECT_EQ(user().vipDays, 0);
+    user().saveGame(); // As a cleared wave might.
+    const SaveRecord claimed = savedRecord();
+    EXPECT_EQ(claimed.vipDays, 1);
+    EXPECT_NE(claimed.ticketExpireDate, 0);
+    EXPECT_EQ(claimed.achieve[kAchieveHammerTimeUsed].level, 1);
+    EXPECT_EQ(claimed.airPlaneCount, 30);
+
+    run(1.5f);
+    EXPECT_EQ(user().vipDays, 1);
+    EXPECT_EQ(savedRecord().vipDays, 1);
+    EXPECT_EQ(savedRecord().airPlaneCount, 30);
+}
+
 TEST_F(WaysOutTest, TheDungeonAndDragonButtonsRestDuringAPauseWhichEndsWithTheScene) {
     user().dragons[0] = {.level = 1, .hp = 1};
     enterBattleWithDungeonDueIn(0);

@@ -5,6 +5,7 @@
 #include "screen/menu/BattleMenu.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace game {
 
@@ -14,12 +15,28 @@ constexpr float kFlightSecondsPerPoint = 0.002f;
 
 } // namespace
 
+// Loot from the board is the player's once it is picked up, and counts in the purse when it lands there. What is still
+// in the air when the scene is left counts then (collectLootInTheAir), and a save counts it all along.
 void BattleScene::gatherCoin(Vec2 from, int amount) {
-    launchCoin(from, [this, amount] { collectFunds(amount); });
+    userData->lootInTheAir.funds += amount;
+    launchCoin(from, [this, amount] {
+        userData->lootInTheAir.funds -= amount;
+        collectFunds(amount);
+    });
 }
 
 void BattleScene::gatherOrb(Vec2 from, int amount, int picture) {
-    launchOrb(from, picture, [this, amount] { collectOrbs(amount); });
+    userData->lootInTheAir.orbs += amount;
+    launchOrb(from, picture, [this, amount] {
+        userData->lootInTheAir.orbs -= amount;
+        collectOrbs(amount);
+    });
+}
+
+void BattleScene::collectLootInTheAir() {
+    const UserData::FundsAndOrbs loot = std::exchange(userData->lootInTheAir, {});
+    collectFunds(loot.funds);
+    collectOrbs(loot.orbs);
 }
 
 void BattleScene::launchCoin(Vec2 from, std::function<void()> landed) {
@@ -35,8 +52,7 @@ void BattleScene::launchOrb(Vec2 from, int picture, std::function<void()> landed
     flyToPurse(*orb, *battleMenu->orbsLabel, std::move(landed));
 }
 
-// Loot from the board counts when it lands, and what is in the air when the scene ends is lost; loot that was counted
-// before it flew lands with nothing to add.
+// Loot that was counted before it flew lands with nothing to add.
 void BattleScene::flyToPurse(Sprite& loot, Label& counter, std::function<void()> landed) {
     const Vec2 target{screenCentre().x + counter.getPositionX(),
                       battleMenu->isMenuDown ? dataManager->bottomOffset + 56 : screenCentre().y + 24};
