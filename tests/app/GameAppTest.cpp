@@ -71,6 +71,26 @@ TEST(Driver, ABadLineOrAFailedCheckIsNamed) {
         EXPECT_THAT(play(std::string("# A comment\n") + line), testing::StartsWith(std::string("script:2: ") + line));
 }
 
+// Loading a refused save would begin a new game, and the script would go on to test that instead of what it arranged.
+TEST(Driver, ASaveThatTheGameWouldRefuseStopsAtItsLineWithTheReasonAndIsNotWritten) {
+    const std::pair<const char*, const char*> refusals[] = {
+        {"set player.achieve.21.level 8", "word 257 is 8, outside 0 to 0"},
+        {"set player.achieve.22.value 1", "word 258 is 1, outside 0 to 0"},
+        {"set player.unitLevel.1 5", "hero 2 is at level 5, above the hammer's 1"},
+    };
+    for (const auto& [arrangement, reason] : refusals) {
+        drive::Session session({});
+        std::istringstream script(std::string("set player.stage 50\nsave\n") + arrangement + "\nsave");
+        EXPECT_THAT([&] { drive::Script(session, true).run(script, "script"); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::StrEq(std::string("script:4: save: the game would refuse this save: ") + reason)));
+        std::istringstream restart("restart\nuntil 10 player.stage >= 1\nexpect player.stage == 50");
+        EXPECT_NO_THROW(drive::Script(session, true).run(restart, "restart")) << arrangement;
+    }
+    // A test of the refusal says that it means one.
+    EXPECT_EQ(play("save refused"), "script:1: save refused: the game would load this save");
+}
+
 TEST(Driver, TheDumpIsJsonForANumberOfAnySizeAndRefusesOneThatIsNone) {
     drive::Session session({});
     UserData& user = *UserData::getInstance();
