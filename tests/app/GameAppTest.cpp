@@ -2,6 +2,9 @@
 
 #include "drive/Dump.h"
 #include "drive/Script.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layout.h"
+#include "engine/text/Label.h"
 #include "platform/DataFolderLock.h"
 #include "platform/headless/Recorders.h"
 #include "state/DataManager.h"
@@ -91,7 +94,7 @@ TEST(Driver, ASaveThatTheGameWouldRefuseStopsAtItsLineWithTheReasonAndIsNotWritt
     EXPECT_EQ(play("save refused"), "script:1: save refused: the game would load this save");
 }
 
-TEST(Driver, TheDumpIsJsonForANumberOfAnySizeAndRefusesOneThatIsNone) {
+TEST(Driver, TheDumpIsJsonForANumberOfAnySizeAndRefusesOneThatIsNoneByItsPath) {
     drive::Session session({});
     UserData& user = *UserData::getInstance();
     const std::pair<double, double> numbers[] = {{0.0625, 0.063}, {-2.5, -2.5},       {1e300, 1e300},
@@ -103,12 +106,24 @@ TEST(Driver, TheDumpIsJsonForANumberOfAnySizeAndRefusesOneThatIsNone) {
         ASSERT_FALSE(document.HasParseError()) << value;
         EXPECT_EQ(document["player"]["awayFunds"].GetDouble(), read) << value;
     }
-    for (const double none : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                              std::numeric_limits<double>::quiet_NaN()}) {
+    // Refused, it is named by its path, in the whole dump as in its section.
+    const std::pair<double, const char*> nones[] = {{std::numeric_limits<double>::infinity(), "inf"},
+                                                    {-std::numeric_limits<double>::infinity(), "-inf"},
+                                                    {std::numeric_limits<double>::quiet_NaN(), "nan"}};
+    for (const auto& [none, written] : nones) {
         user.awayFunds = none;
-        EXPECT_THAT([&] { drive::dump(session); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("not a number")));
+        const auto named =
+            testing::ThrowsMessage<std::runtime_error>(testing::StrEq(std::string("player.awayFunds is ") + written));
+        EXPECT_THAT([&] { drive::dump(session); }, named);
+        EXPECT_THAT([&] { drive::lookUp(session, "player.stage"); }, named);
     }
+    user.awayFunds = 0;
+    session.wait(1);
+    const int shown = std::stoi(drive::lookUp(session, "labels.count"));
+    for (const float x : {0.0f, std::numeric_limits<float>::quiet_NaN()})
+        addNode(*director().getRunningScene(), make<Label>("x", "fonts/NotoSansCJKkr-Regular.otf", 20), {.at = {x, 0}});
+    EXPECT_THAT([&] { drive::dump(session); }, testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(
+                                                   "labels." + std::to_string(shown + 1) + ".x is ")));
 }
 
 TEST(Driver, StartsOnAFolderAsTheGameDoesWithoutWhatAKilledSaveLeft) {
