@@ -2,6 +2,8 @@
 # Lets the monkey loose on the five saves and three screen shapes in turn, and ends each run with `recover`.
 # Usage: bench/monkey.sh [FIRST_SEED [LAST_SEED [SECONDS]]]
 # PRESET=release is many times faster than the sanitizers, for a wider search. JOBS is the number of runs at once.
+# SAVES names the saves to take in turn, from tests/play/steps/save-NAME.play: SAVES=past-1000 plays only the late game,
+# and SAVES="new past-1000 past-1000" gives it two runs in three. All five are the default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,11 +13,18 @@ preset=${PRESET:-sanitize}
 jobs=${JOBS:-4}
 export seconds=${3:-600}
 export driver=build/$preset/bin/bramblemoor-drive
+export saves=${SAVES:-new mid-game late dungeon-open past-1000}
+read -ra names <<<"$saves"
+((${#names[@]} > 0)) || { echo "SAVES names no save." >&2; exit 1; }
+for save in "${names[@]}"; do
+    [[ -f tests/play/steps/save-$save.play ]] || { echo "There is no tests/play/steps/save-$save.play." >&2; exit 1; }
+done
 
 play() {
-    local saves=(new mid-game late dungeon-open past-1000) sizes=(720x1280 640x960 768x1024)
+    local names sizes=(720x1280 640x960 768x1024)
+    read -ra names <<<"$saves"
     local seed=$1 output verdict=ok
-    local save=${saves[seed % 5]} size=${sizes[seed % 3]}
+    local save=${names[seed % ${#names[@]}]} size=${sizes[seed % 3]}
     output=$(printf '%s\n' "include tests/play/steps/save-$save.play" "monkey $seconds report" recover |
         "$driver" --strict --seed "$seed" --size "$size" - 2>&1) || verdict=FAILED
     echo "$verdict seed $seed, $save, $size: ${output#report: }"
@@ -33,6 +42,6 @@ cmake --build --preset "$preset" --target bramblemoor-drive --parallel "$jobs"
 if seq "$first" "$last" | xargs -P "$jobs" -n 1 bash -c 'play "$1"' play; then
     echo "All $((last - first + 1)) runs held."
 else
-    echo "Some runs failed. Repeat one with: bench/monkey.sh SEED SEED $seconds" >&2
+    echo "Some runs failed. Repeat one with: ${SAVES:+SAVES=\"$SAVES\" }bench/monkey.sh SEED SEED $seconds" >&2
     exit 1
 fi

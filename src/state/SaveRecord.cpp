@@ -319,4 +319,10 @@ std::string saveFileFault(std::string_view bytes, std::string_view keyText) {
     return fault;
 }
 
+std::string recordFault(const SaveRecord& record) {
+    std::string fault;
+    readRecord(encodeRecord(record), &fault);
+    return fault;
+}
+
 } // namespace game

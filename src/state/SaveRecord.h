@@ -138,4 +138,7 @@ std::optional<SaveRecord> decodeSaveFile(std::string_view bytes, std::string_vie
 // reaches beside another; or empty.
 std::string saveFileFault(std::string_view bytes, std::string_view keyText);
 
+// The same for a record before it is saved: why the game would refuse to load it, or empty when it would load it.
+std::string recordFault(const SaveRecord& record);
+
 } // namespace game

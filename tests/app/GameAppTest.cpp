@@ -2,6 +2,9 @@
 
 #include "drive/Dump.h"
 #include "drive/Script.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layout.h"
+#include "engine/text/Label.h"
 #include "platform/DataFolderLock.h"
 #include "platform/headless/Recorders.h"
 #include "state/DataManager.h"
@@ -71,7 +74,27 @@ TEST(Driver, ABadLineOrAFailedCheckIsNamed) {
         EXPECT_THAT(play(std::string("# A comment\n") + line), testing::StartsWith(std::string("script:2: ") + line));
 }
 
-TEST(Driver, TheDumpIsJsonForANumberOfAnySizeAndRefusesOneThatIsNone) {
+// Loading a refused save would begin a new game, and the script would go on to test that instead of what it arranged.
+TEST(Driver, ASaveThatTheGameWouldRefuseStopsAtItsLineWithTheReasonAndIsNotWritten) {
+    const std::pair<const char*, const char*> refusals[] = {
+        {"set player.achieve.21.level 8", "word 257 is 8, outside 0 to 0"},
+        {"set player.achieve.22.value 1", "word 258 is 1, outside 0 to 0"},
+        {"set player.unitLevel.1 5", "hero 2 is at level 5, above the hammer's 1"},
+    };
+    for (const auto& [arrangement, reason] : refusals) {
+        drive::Session session({});
+        std::istringstream script(std::string("set player.stage 50\nsave\n") + arrangement + "\nsave");
+        EXPECT_THAT([&] { drive::Script(session, true).run(script, "script"); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::StrEq(std::string("script:4: save: the game would refuse this save: ") + reason)));
+        std::istringstream restart("restart\nuntil 10 player.stage >= 1\nexpect player.stage == 50");
+        EXPECT_NO_THROW(drive::Script(session, true).run(restart, "restart")) << arrangement;
+    }
+    // A test of the refusal says that it means one.
+    EXPECT_EQ(play("save refused"), "script:1: save refused: the game would load this save");
+}
+
+TEST(Driver, TheDumpIsJsonForANumberOfAnySizeAndRefusesOneThatIsNoneByItsPath) {
     drive::Session session({});
     UserData& user = *UserData::getInstance();
     const std::pair<double, double> numbers[] = {{0.0625, 0.063}, {-2.5, -2.5},       {1e300, 1e300},
@@ -83,12 +106,24 @@ TEST(Driver, TheDumpIsJsonForANumberOfAnySizeAndRefusesOneThatIsNone) {
         ASSERT_FALSE(document.HasParseError()) << value;
         EXPECT_EQ(document["player"]["awayFunds"].GetDouble(), read) << value;
     }
-    for (const double none : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                              std::numeric_limits<double>::quiet_NaN()}) {
+    // Refused, it is named by its path, in the whole dump as in its section.
+    const std::pair<double, const char*> nones[] = {{std::numeric_limits<double>::infinity(), "inf"},
+                                                    {-std::numeric_limits<double>::infinity(), "-inf"},
+                                                    {std::numeric_limits<double>::quiet_NaN(), "nan"}};
+    for (const auto& [none, written] : nones) {
         user.awayFunds = none;
-        EXPECT_THAT([&] { drive::dump(session); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("not a number")));
+        const auto named =
+            testing::ThrowsMessage<std::runtime_error>(testing::StrEq(std::string("player.awayFunds is ") + written));
+        EXPECT_THAT([&] { drive::dump(session); }, named);
+        EXPECT_THAT([&] { drive::lookUp(session, "player.stage"); }, named);
     }
+    user.awayFunds = 0;
+    session.wait(1);
+    const int shown = std::stoi(drive::lookUp(session, "labels.count"));
+    for (const float x : {0.0f, std::numeric_limits<float>::quiet_NaN()})
+        addNode(*director().getRunningScene(), make<Label>("x", "fonts/NotoSansCJKkr-Regular.otf", 20), {.at = {x, 0}});
+    EXPECT_THAT([&] { drive::dump(session); }, testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(
+                                                   "labels." + std::to_string(shown + 1) + ".x is ")));
 }
 
 TEST(Driver, StartsOnAFolderAsTheGameDoesWithoutWhatAKilledSaveLeft) {

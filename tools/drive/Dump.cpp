@@ -19,6 +19,12 @@ namespace {
 
 class Json {
 public:
+    // `root` names what is written, for a value that JSON cannot hold, when it is not the whole dump.
+    explicit Json(const char* root = nullptr) {
+        if (root)
+            steps.push_back({.name = root});
+    }
+
     template <class Value>
     void write(const Value& value) {
         if constexpr (std::is_same_v<Value, bool>) {
@@ -49,31 +55,55 @@ public:
     template <class Range, class WriteElement>
     void array(const Range& range, WriteElement writeElement) {
         writer.StartArray();
-        for (const auto& element : range)
+        steps.emplace_back();
+        for (const auto& element : range) {
             writeElement(element);
+            ++steps.back().index;
+        }
+        steps.pop_back();
         writer.EndArray();
     }
 
     template <class WriteMembers>
     void object(WriteMembers writeMembers) {
         writer.StartObject();
+        steps.emplace_back();
         writeMembers();
+        steps.pop_back();
         writer.EndObject();
     }
 
-    void key(const char* name) { writer.Key(name); }
+    void key(const char* name) {
+        steps.back().name = name;
+        writer.Key(name);
+    }
     void null() { writer.Null(); }
     std::string text() const { return buffer.GetString(); }
 
 private:
     void number(double value) {
         if (!std::isfinite(value))
-            throw std::runtime_error("a value of the game is not a number");
+            throw std::runtime_error(fmt::format("{} is {}", path(), value));
         if (const auto whole = saturate<std::int64_t>(value); static_cast<double>(whole) == value)
             writer.Int64(whole);
         else
             writer.Double(std::abs(value) < kWholeFrom ? std::round(value * 1000) / 1000 : value);
     }
+
+    // The dump's path to the value being written, as a script names it.
+    std::string path() const {
+        std::string text;
+        for (const Step& step : steps)
+            text += fmt::format("{}{}", text.empty() ? "" : ".", step.name ? step.name : std::to_string(step.index));
+        return text;
+    }
+
+    // A member by its name, or an element by its index.
+    struct Step {
+        const char* name = nullptr;
+        std::size_t index = 0;
+    };
+    std::vector<Step> steps;
 
     // Every double from here on is whole, and a thousand times one may be infinite, which JSON cannot write.
     static constexpr double kWholeFrom = 0x1p52;
@@ -247,7 +277,7 @@ std::string lookUp(Session& session, std::string_view path) {
     const auto* section = std::ranges::find(kSections, name, &Section::name);
     if (section == kSections.end())
         throw std::runtime_error(fmt::format("the dump has no \"{}\"", name));
-    Json json;
+    Json json(section->name);
     section->write(json, session);
     rapidjson::Document document;
     document.Parse<rapidjson::kParseFullPrecisionFlag>(json.text().c_str());

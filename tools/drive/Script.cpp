@@ -6,6 +6,8 @@
 #include "drive/Survey.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/input/EventDispatcher.h"
+#include "state/SaveRecord.h"
+#include "state/UserData.h"
 
 #include <fmt/core.h>
 #include <fstream>
@@ -234,8 +236,20 @@ void Script::setting(Words& words) {
         settings().setFloat(key, static_cast<float>(words.takeNumber()));
 }
 
-void Script::save(Words& /*words*/) {
-    if (!UserData::getInstance()->saveGame())
+// A state that the game would refuse is written only when the script says that it means one, as a test of the refusal
+// does: loading it sets it aside and begins a new game, and a script that arranged one by mistake would go on to test
+// that new game.
+void Script::save(Words& words) {
+    const bool meansRefused = !words.empty() && words.peek() == "refused";
+    if (meansRefused)
+        words.take();
+    UserData& player = *UserData::getInstance();
+    const std::string fault = recordFault(player);
+    if (meansRefused && fault.empty())
+        throw std::runtime_error("the game would load this save");
+    if (!meansRefused && !fault.empty())
+        throw std::runtime_error("the game would refuse this save: " + fault);
+    if (!player.saveGame())
         throw std::runtime_error("the game could not be saved");
 }
 
