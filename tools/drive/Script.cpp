@@ -244,7 +244,7 @@ void Script::save(Words& words) {
     if (meansRefused)
         words.take();
     UserData& player = *UserData::getInstance();
-    const std::string fault = recordFault(player);
+    const std::string fault = recordFault(player.recordToSave());
     if (meansRefused && fault.empty())
         throw std::runtime_error("the game would load this save");
     if (!meansRefused && !fault.empty())
