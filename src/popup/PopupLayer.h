@@ -58,7 +58,8 @@ public:
     static constexpr int kCardDraws = 3000;
     static int dragonSlotOfDraw(int draw);
 
-    // Slides the window out and then removes it. From this call on its buttons do nothing.
+    // Slides the window out and then removes it. From this call on its buttons do nothing, and its labels keep their
+    // fonts through a change of language.
     void removePopLayer();
 
     // Every window does until it is gone, even while it slides out. The timed notice never does.

@@ -36,6 +36,13 @@ Handle<TextLabel> makeTextLabel(std::string_view text, const LabelStyle& style) 
     return styled(make<TextLabel>(text, style.size, style.thaiSize > 0 ? style.thaiSize : style.size), style);
 }
 
+void forEachTextLabel(Node& root, void (TextLabel::*step)()) {
+    if (auto* label = dynamic_cast<TextLabel*>(&root))
+        (label->*step)();
+    for (const Handle<Node>& child : root.getChildren())
+        forEachTextLabel(*child, step);
+}
+
 } // namespace
 
 void addFontAliases() {
@@ -56,15 +63,18 @@ void TextLabel::setTextSize(float size, float thaiSize) {
 }
 
 void TextLabel::followLanguage() {
+    if (keepsFont)
+        return;
     setFontFile(textFont());
     setFontSize(textSize(sizeInText, sizeInThai));
 }
 
 void followLanguage(Node& root) {
-    if (auto* label = dynamic_cast<TextLabel*>(&root))
-        label->followLanguage();
-    for (const Handle<Node>& child : root.getChildren())
-        followLanguage(*child);
+    forEachTextLabel(root, &TextLabel::followLanguage);
+}
+
+void keepFonts(Node& root) {
+    forEachTextLabel(root, &TextLabel::keepFont);
 }
 
 Handle<Label> makeLabel(std::string_view text, const LabelStyle& style) {

@@ -29,16 +29,23 @@ public:
 
     void setTextSize(float size, float thaiSize);
 
-    // Takes the current language's font and size.
+    // Takes the current language's font and size, unless it keeps its font.
     void followLanguage();
+
+    // From now on, keeps the font and size it has through any change of language.
+    void keepFont() { keepsFont = true; }
 
 private:
     float sizeInText;
     float sizeInThai;
+    bool keepsFont = false;
 };
 
-// Gives every TextLabel at or below `root` the current language's font and size.
+// Gives every TextLabel at or below `root` the current language's font and size, but those that keep theirs.
 void followLanguage(Node& root);
+
+// Has every TextLabel at or below `root` keep its font and size from now on.
+void keepFonts(Node& root);
 
 constexpr TextBox centredIn(Size area) {
     return {area, Align::Centre, VerticalAlign::Centre};

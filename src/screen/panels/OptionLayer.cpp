@@ -210,13 +210,15 @@ void OptionLayer::pop_goToTitleCallback() {
     battleScene->pop_goToTitleCallback();
 }
 
+// The window starts closing first, so that the change leaves it in its own language and font while it slides out.
 void OptionLayer::pop_changeLocalCallback() {
     playSound(kClickSound);
-    if (currentPop->popValue != dataManager->localType) {
-        switchLanguage(currentPop->popValue);
+    const int picked = currentPop->popValue;
+    removePop();
+    if (picked != dataManager->localType) {
+        switchLanguage(picked);
         battleScene->changeLocalString();
     }
-    removePop();
 }
 
 } // namespace game
