@@ -12,6 +12,11 @@ bool isThai() {
     return DataManager::getInstance()->localType == kThai;
 }
 
+// The font of the current language.
+std::string_view textFont() {
+    return isThai() ? kThaiFont : kTextFont;
+}
+
 // `thaiSize` while the language is Thai, whose font runs larger.
 float textSize(float size, float thaiSize) {
     return isThai() ? thaiSize : size;
@@ -47,10 +52,6 @@ void forEachTextLabel(Node& root, void (TextLabel::*step)()) {
 
 void addFontAliases() {
     fonts().addAlias(std::string(kNumberFont), "fonts/Cabin-BoldItalic.otf");
-}
-
-std::string_view textFont() {
-    return isThai() ? kThaiFont : kTextFont;
 }
 
 TextLabel::TextLabel(std::string_view initialText, float size, float thaiSize)

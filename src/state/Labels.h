@@ -17,9 +17,6 @@ inline constexpr TextShadow kNoShadow{};
 // Points kNumberFont at the freely licensed font that is shipped in its place. Called once for each engine.
 void addFontAliases();
 
-// The font of the current language.
-std::string_view textFont();
-
 // A label in the font of the language. It keeps its size in both fonts, so that after a change of language it can take
 // the font and size that it would have had if it had been made in the new language.
 class TextLabel : public Label {
