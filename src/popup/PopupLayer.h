@@ -155,17 +155,17 @@ private:
     bool isInvenPop = false; // The equipment below is built and may be refreshed.
     ItemTypes itemType{};
     std::array<Sprite*, kItemSlotCount> itemSpr{};
-    std::array<Label*, kItemSlotCount> levelLabel{};
-    std::array<Label*, kItemSlotCount> statLabel{};
-    std::array<Label*, kItemButtonCount> priceLabel{};
+    std::array<TextLabel*, kItemSlotCount> levelLabel{};
+    std::array<TextLabel*, kItemSlotCount> statLabel{};
+    std::array<TextLabel*, kItemButtonCount> priceLabel{};
 
     int infoId = 0;
-    std::vector<Label*> localLabels;
+    std::vector<TextLabel*> localLabels;
 
     Weak<Sprite> bannerSpr;
     Weak<Sprite> tapHint;
     MenuItem* returnBtn = nullptr;
-    Label* returnCaption = nullptr;
+    TextLabel* returnCaption = nullptr;
     std::optional<DungeonPrize> prize; // What the won dungeon gave, for the box and its card to show.
 };
 

@@ -37,10 +37,6 @@ Handle<Shown> styled(Handle<Shown> label, const LabelStyle& style) {
     return label;
 }
 
-Handle<TextLabel> makeTextLabel(std::string_view text, const LabelStyle& style) {
-    return styled(make<TextLabel>(text, style.size, style.thaiSize > 0 ? style.thaiSize : style.size), style);
-}
-
 void forEachTextLabel(Node& root, void (TextLabel::*step)()) {
     if (auto* label = dynamic_cast<TextLabel*>(&root))
         (label->*step)();
@@ -78,18 +74,16 @@ void keepFonts(Node& root) {
     forEachTextLabel(root, &TextLabel::keepFont);
 }
 
-Handle<Label> makeLabel(std::string_view text, const LabelStyle& style) {
-    if (style.font.empty())
-        return makeTextLabel(text, style);
-    return styled(make<Label>(text, style.font, style.size), style);
+Handle<TextLabel> makeLabel(std::string_view text, const LabelStyle& style) {
+    return styled(make<TextLabel>(text, style.size, style.thaiSize > 0 ? style.thaiSize : style.size), style);
 }
 
-Label* addLabel(Node& parent, std::string_view text, const LabelStyle& style) {
+TextLabel* addLabel(Node& parent, std::string_view text, const LabelStyle& style) {
     return parent.addChild(makeLabel(text, style));
 }
 
-TextLabel* addTextLabel(Node& parent, std::string_view text, const LabelStyle& style) {
-    return parent.addChild(makeTextLabel(text, style));
+Label* addLabel(Node& parent, std::string_view text, std::string_view font, const LabelStyle& style) {
+    return parent.addChild(styled(make<Label>(text, font, style.size), style));
 }
 
 Handle<CharMapLabel> makeDigits(int number) {

@@ -33,6 +33,10 @@ public:
     void keepFont() { keepsFont = true; }
 
 private:
+    // Its font and size are the language's: set by hand, they would be undone at the next change to or from Thai.
+    using Label::setFontFile;
+    using Label::setFontSize;
+
     float sizeInText;
     float sizeInThai;
     bool keepsFont = false;
@@ -49,9 +53,8 @@ constexpr TextBox centredIn(Size area) {
 }
 
 struct LabelStyle {
-    std::string_view font = {}; // A TextLabel, unless given.
     float size = 0;
-    float thaiSize = 0; // The same as `size`, unless given.
+    float thaiSize = 0; // The same as `size`, unless given. Only a TextLabel has it.
     TextBox box = {};
     Vec2 anchor = kCentre;
     Vec2 at = {};
@@ -64,11 +67,12 @@ struct LabelStyle {
     int tag = -1;
 };
 
-Handle<Label> makeLabel(std::string_view text, const LabelStyle& style);
-Label* addLabel(Node& parent, std::string_view text, const LabelStyle& style);
+// A label in the language's font.
+Handle<TextLabel> makeLabel(std::string_view text, const LabelStyle& style);
+TextLabel* addLabel(Node& parent, std::string_view text, const LabelStyle& style);
 
-// The same, for a label in the language's font whose size is set again later. The style names no font.
-TextLabel* addTextLabel(Node& parent, std::string_view text, const LabelStyle& style);
+// A label in a font of its own, which no change of language touches.
+Label* addLabel(Node& parent, std::string_view text, std::string_view font, const LabelStyle& style);
 
 // A whole number in the game's bold digit map.
 Handle<CharMapLabel> makeDigits(int number);

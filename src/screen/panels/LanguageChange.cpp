@@ -68,7 +68,7 @@ void relabelMenu(BattleMenu& menu) {
     menu.messageLines = {};
     menu.typedMessage.clear();
     menu.fullMessage.clear();
-    for (Label* line : menu.messageLabels)
+    for (TextLabel* line : menu.messageLabels)
         relabel(line, "");
 }
 
