@@ -7,12 +7,12 @@
 #include <string>
 
 namespace engine {
-class Label;
 class Sprite;
 } // namespace engine
 
 namespace game {
 
+class TextLabel;
 class Unit;
 
 // A story typed over a glowing cube, after which a tap leads into the battle. The opening story may be skipped, and
@@ -51,7 +51,7 @@ private:
     bool mayLeave = false;
 
     Sprite* nextArrow = nullptr;
-    Label* storyLabel = nullptr;
+    TextLabel* storyLabel = nullptr;
     std::u16string typedStory;
     std::u16string fullStory;
 };

@@ -76,9 +76,8 @@ void BattleBoard::showGetRewardNum(int value, Vec2 place, Loot loot) {
 }
 
 void BattleBoard::floatNumber(const std::string& number, float size, Vec2 place, Color3B color) {
-    Label* label =
-        addLabel(*this, number,
-                 {.font = kNumberFont, .size = size, .at = place, .z = kNumberOrder, .color = color, .opacity = 180});
+    Label* label = addLabel(*this, number, kNumberFont,
+                            {.size = size, .at = place, .z = kNumberOrder, .color = color, .opacity = 180});
     label->setScale(0.1f);
     label->runAction(
         sequence(scaleTo(0.1f, 1.2f), scaleTo(0.2f, 1), moveBy(0.5f, {0, 50}), fadeOut(0.2f), removeSelf()));

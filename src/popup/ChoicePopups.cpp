@@ -101,7 +101,8 @@ void PopupLayer::initChangeLocal(MenuCallback cancel, MenuCallback confirm) {
 
     Menu& menu = *addMenu(*popBox, {194, 254}, 2);
     for (const int language : kOfferedLanguages) {
-        const Handle<Label> name = makeLabel(localText(text::kLanguageNames[language]), {.size = 24, .tag = language});
+        const Handle<TextLabel> name =
+            makeLabel(localText(text::kLanguageNames[language]), {.size = 24, .tag = language});
         addNode(menu, make<MenuItemLabel>(name, whileOpen(handler(this, &PopupLayer::changeLocalCallback))),
                 {.at = {0, static_cast<float>(-40 * language)}, .tag = language});
         localLabels.push_back(name);
@@ -117,7 +118,7 @@ void PopupLayer::changeLocalCallback(MenuItem* sender) {
 }
 
 void PopupLayer::markPickedLanguage() {
-    for (Label* name : localLabels)
+    for (TextLabel* name : localLabels)
         name->setColor(name->getTag() == popValue ? kYellow : kWhite);
 }
 

@@ -65,6 +65,9 @@ void PopupLayer::removePopLayer() {
     isClosing = true;
     isReady = false;
     isInvenPop = isInvenActive = false;
+    // It slides out as it was, even when the language changes under it, since the new language's font may lack the
+    // letters of its captions.
+    keepFonts(*this);
 
     if (blankBG) {
         blankBG->stopAllActions();

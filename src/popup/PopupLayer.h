@@ -48,7 +48,8 @@ public:
     static Handle<PopupLayer> showDungeonClearPop(const DungeonPrize& prize);
     static Handle<PopupLayer> showDungeonLosePop();
 
-    // Slides the window out and then removes it. From this call on its buttons do nothing.
+    // Slides the window out and then removes it. From this call on its buttons do nothing, and its labels keep their
+    // fonts through a change of language.
     void removePopLayer();
 
     // Every window does until it is gone, even while it slides out. The timed notice never does.
@@ -143,17 +144,17 @@ private:
     bool isInvenPop = false; // The equipment below is built and may be refreshed.
     ItemTypes itemType{};
     std::array<Sprite*, kItemSlotCount> itemSpr{};
-    std::array<Label*, kItemSlotCount> levelLabel{};
-    std::array<Label*, kItemSlotCount> statLabel{};
-    std::array<Label*, kItemButtonCount> priceLabel{};
+    std::array<TextLabel*, kItemSlotCount> levelLabel{};
+    std::array<TextLabel*, kItemSlotCount> statLabel{};
+    std::array<TextLabel*, kItemButtonCount> priceLabel{};
 
     int infoId = 0;
-    std::vector<Label*> localLabels;
+    std::vector<TextLabel*> localLabels;
 
     Weak<Sprite> bannerSpr;
     Weak<Sprite> tapHint;
     MenuItem* returnBtn = nullptr;
-    Label* returnCaption = nullptr;
+    TextLabel* returnCaption = nullptr;
     DungeonPrize prize; // What the won dungeon gave, for the box and its card to show.
 };
 

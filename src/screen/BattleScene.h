@@ -228,35 +228,35 @@ private:
     Node* lootLayer = nullptr;
     Handle<Animation> coinSpin;
 
-    Label* bossExitLabel = nullptr;
-    Label* bossTimeLabel = nullptr;
+    TextLabel* bossExitLabel = nullptr;
+    TextLabel* bossTimeLabel = nullptr;
     Sprite* bossGauge = nullptr;
     Sprite* fingerArrow = nullptr;
-    Label* dungeonTimeLabel = nullptr;
+    TextLabel* dungeonTimeLabel = nullptr;
     Label* waveLabel = nullptr;
     std::array<Sprite*, 3> stageIcons{}; // This stage, the next and the last. Null in the dungeon.
     std::array<CharMapLabel*, 3> stageLabels{};
 
     Sprite* vipPanel = nullptr;
-    Label* vipTitleLabel = nullptr;
-    Label* vipDaysLabel = nullptr;
+    TextLabel* vipTitleLabel = nullptr;
+    TextLabel* vipDaysLabel = nullptr;
     Sprite* blessPanel = nullptr;
     Sprite* heartSprite = nullptr;
     std::array<Handle<Animation>, kMaxHearts + 1> heartAnimations; // By the number of hearts.
     Sprite* blessBar = nullptr;
-    Label* blessTitleLabel = nullptr;
-    Label* blessTimeLabel = nullptr;
+    TextLabel* blessTitleLabel = nullptr;
+    TextLabel* blessTimeLabel = nullptr;
     Sprite* hammerBar = nullptr;
-    Label* hammerTitleLabel = nullptr;
-    Label* hammerTimeLabel = nullptr;
-    Label* airplaneTitleLabel = nullptr;
-    Label* airplaneCountLabel = nullptr;
-    Label* airplaneLimitLabel = nullptr;
-    Label* dragonTitleLabel = nullptr;
+    TextLabel* hammerTitleLabel = nullptr;
+    TextLabel* hammerTimeLabel = nullptr;
+    TextLabel* airplaneTitleLabel = nullptr;
+    TextLabel* airplaneCountLabel = nullptr;
+    TextLabel* airplaneLimitLabel = nullptr;
+    TextLabel* dragonTitleLabel = nullptr;
 
-    std::array<Label*, kTabCount> tabCaptions{};
+    std::array<TextLabel*, kTabCount> tabCaptions{};
     std::array<Sprite*, kTabCount> badgeIcons{};
-    std::array<Label*, kTabCount> badgeLabels{};
+    std::array<TextLabel*, kTabCount> badgeLabels{};
 };
 
 } // namespace game

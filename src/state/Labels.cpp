@@ -12,6 +12,11 @@ bool isThai() {
     return DataManager::getInstance()->localType == kThai;
 }
 
+// The font of the current language.
+std::string_view textFont() {
+    return isThai() ? kThaiFont : kTextFont;
+}
+
 // `thaiSize` while the language is Thai, whose font runs larger.
 float textSize(float size, float thaiSize) {
     return isThai() ? thaiSize : size;
@@ -32,18 +37,17 @@ Handle<Shown> styled(Handle<Shown> label, const LabelStyle& style) {
     return label;
 }
 
-Handle<TextLabel> makeTextLabel(std::string_view text, const LabelStyle& style) {
-    return styled(make<TextLabel>(text, style.size, style.thaiSize > 0 ? style.thaiSize : style.size), style);
+void forEachTextLabel(Node& root, void (TextLabel::*step)()) {
+    if (auto* label = dynamic_cast<TextLabel*>(&root))
+        (label->*step)();
+    for (const Handle<Node>& child : root.getChildren())
+        forEachTextLabel(*child, step);
 }
 
 } // namespace
 
 void addFontAliases() {
     fonts().addAlias(std::string(kNumberFont), "fonts/Cabin-BoldItalic.otf");
-}
-
-std::string_view textFont() {
-    return isThai() ? kThaiFont : kTextFont;
 }
 
 TextLabel::TextLabel(std::string_view initialText, float size, float thaiSize)
@@ -56,29 +60,30 @@ void TextLabel::setTextSize(float size, float thaiSize) {
 }
 
 void TextLabel::followLanguage() {
+    if (keepsFont)
+        return;
     setFontFile(textFont());
     setFontSize(textSize(sizeInText, sizeInThai));
 }
 
 void followLanguage(Node& root) {
-    if (auto* label = dynamic_cast<TextLabel*>(&root))
-        label->followLanguage();
-    for (const Handle<Node>& child : root.getChildren())
-        followLanguage(*child);
+    forEachTextLabel(root, &TextLabel::followLanguage);
 }
 
-Handle<Label> makeLabel(std::string_view text, const LabelStyle& style) {
-    if (style.font.empty())
-        return makeTextLabel(text, style);
-    return styled(make<Label>(text, style.font, style.size), style);
+void keepFonts(Node& root) {
+    forEachTextLabel(root, &TextLabel::keepFont);
 }
 
-Label* addLabel(Node& parent, std::string_view text, const LabelStyle& style) {
+Handle<TextLabel> makeLabel(std::string_view text, const LabelStyle& style) {
+    return styled(make<TextLabel>(text, style.size, style.thaiSize > 0 ? style.thaiSize : style.size), style);
+}
+
+TextLabel* addLabel(Node& parent, std::string_view text, const LabelStyle& style) {
     return parent.addChild(makeLabel(text, style));
 }
 
-TextLabel* addTextLabel(Node& parent, std::string_view text, const LabelStyle& style) {
-    return parent.addChild(makeTextLabel(text, style));
+Label* addLabel(Node& parent, std::string_view text, std::string_view font, const LabelStyle& style) {
+    return parent.addChild(styled(make<Label>(text, font, style.size), style));
 }
 
 Handle<CharMapLabel> makeDigits(int number) {

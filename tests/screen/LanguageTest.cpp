@@ -93,7 +93,8 @@ protected:
     };
     using Looks = std::map<std::string, Look>;
 
-    void play(int first, const std::vector<int>& picks) {
+    // A game started in `first`, with the options open.
+    void start(int first) {
         settings().setInt(kLanguageSetting, first);
         restartGame();
         ASSERT_EQ(data().localType, first);
@@ -103,13 +104,22 @@ protected:
         run(1.1f);
         press(battle().settingButton);
         run(kSlideTime);
+    }
+
+    // Opens the language window and picks a language in it, but does not confirm it.
+    void pickInWindow(int language) {
+        OptionLayer& options = *battle().optionLayer;
+        press(findText(options, localText(text::kLanguageNames[data().localType])));
+        run(kSlideTime);
+        ASSERT_NE(options.currentPop, nullptr) << "the language window";
+        press(findText(*options.currentPop, localText(text::kLanguageNames[language])));
+    }
+
+    void play(int first, const std::vector<int>& picks) {
+        ASSERT_NO_FATAL_FAILURE(start(first));
         for (const int language : picks) {
-            OptionLayer& options = *battle().optionLayer;
-            press(findText(options, localText(text::kLanguageNames[data().localType])));
-            run(kSlideTime);
-            ASSERT_NE(options.currentPop, nullptr) << "the language window";
-            press(findText(*options.currentPop, localText(text::kLanguageNames[language])));
-            press(findText(*options.currentPop, localText(text::kOk)));
+            ASSERT_NO_FATAL_FAILURE(pickInWindow(language));
+            press(findText(*battle().optionLayer->currentPop, localText(text::kOk)));
             ASSERT_EQ(data().localType, language);
             run(kSlideTime);
         }
@@ -128,6 +138,16 @@ protected:
         Looks shown;
         collect(scene(), "", shown);
         return shown;
+    }
+
+    // Each label's text, font and size, by its place under `root`.
+    static std::vector<std::string> looksOf(const Node& root) {
+        Looks shown;
+        collect(root, "", shown);
+        std::vector<std::string> lines;
+        for (const auto& [place, look] : shown)
+            lines.push_back(fmt::format("{} \"{}\" {}", place, look.text, look.fontAndSize));
+        return lines;
     }
 
     const SaveRecord startingRecord = user();
@@ -169,6 +189,34 @@ TEST_F(LanguagePicks, EveryLabelHasTheFontAndSizeOfAFreshStartInThePickedLanguag
             }
         }
         EXPECT_EQ(differing, std::vector<std::string>{}) << path << report;
+    }
+}
+
+// The confirmed window slides out reading as it did, in its own font: the new language's font may lack its letters, as
+// the Korean one lacks the Thai.
+TEST_F(LanguagePicks, TheConfirmedWindowSlidesOutAsItWas) {
+    for (const auto& [first, picked] :
+         std::vector<std::pair<int, int>>{{kThai, kEnglish}, {kThai, kJapanese}, {kKorean, kJapanese}}) {
+        const std::string path = fmt::format("from {} to {}", first, picked);
+        ASSERT_NO_FATAL_FAILURE(start(first));
+        ASSERT_NO_FATAL_FAILURE(pickInWindow(picked)) << path;
+        const Weak<PopupLayer> window = battle().optionLayer->currentPop;
+        const std::vector<std::string> before = looksOf(*window.get());
+        press(findText(*window.get(), localText(text::kOk)));
+        ASSERT_EQ(data().localType, picked) << path;
+
+        int frames = 0;
+        bool kept = true;
+        for (; window && frames < 60; ++frames) {
+            const std::vector<std::string> shown = looksOf(*window.get());
+            if (kept && shown != before) {
+                kept = false;
+                EXPECT_EQ(shown, before) << path << ", " << frames << " frames after the confirm";
+            }
+            runFrames(1);
+        }
+        EXPECT_FALSE(window) << path << ": the window must be gone after its slide";
+        EXPECT_GT(frames, 10) << path << ": the window must slide out";
     }
 }
 

@@ -48,9 +48,8 @@ void BattleScene::addStageStrip() {
     }
     addSprite(*this, "mapArrowSpr.png", {.at = middle, .z = order::kStageStrip});
     addSprite(*this, "levelBG.png", {.at = topCentre() + Vec2{170, -38}, .z = order::kStageStrip - 1});
-    waveLabel =
-        addLabel(*this, fmt::format("{}/{}", userData->wave, kBossWave),
-                 {.font = kNumberFont, .size = 20, .at = topCentre() + Vec2{180, -38}, .z = order::kStageStrip});
+    waveLabel = addLabel(*this, fmt::format("{}/{}", userData->wave, kBossWave), kNumberFont,
+                         {.size = 20, .at = topCentre() + Vec2{180, -38}, .z = order::kStageStrip});
 }
 
 void BattleScene::showStageIcon(int place, int picture) {

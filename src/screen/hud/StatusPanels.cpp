@@ -32,13 +32,13 @@ constexpr int kOverShimmer = 3;
 enum PlateTag : int { kParked, kShown };
 
 // The bless plate's texts stand over its shimmer; on the buttons the shimmer, added last, passes over them.
-Label* addPlateTitle(Node& plate, int textId, int z, float thaiSize = 0) {
+TextLabel* addPlateTitle(Node& plate, int textId, int z, float thaiSize = 0) {
     const Vec2 at{plate.getContentSize().width - 10, 54};
     return addLabel(plate, localText(textId),
                     {.size = 14, .thaiSize = thaiSize, .anchor = kUpperRight, .at = at, .z = z, .color = kTitleBlue});
 }
 
-Label* addPlateValue(Node& plate, int z) {
+TextLabel* addPlateValue(Node& plate, int z) {
     const Vec2 at{plate.getContentSize().width - 10, 28};
     return addLabel(plate, "", {.size = 14, .anchor = kUpperRight, .at = at, .z = z, .color = kDetailGray});
 }

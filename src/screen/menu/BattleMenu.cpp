@@ -52,9 +52,8 @@ void BattleMenu::addHeadStrip() {
                            {.at = {0, 20}});
 
     const auto addAmount = [this](float x) {
-        return addLabel(
-            *this, "",
-            {.font = kNumberFont, .size = 18, .anchor = kUpperCentre, .at = {x, 33}, .z = 12, .color = kAmountGold});
+        return addLabel(*this, "", kNumberFont,
+                        {.size = 18, .anchor = kUpperCentre, .at = {x, 33}, .z = 12, .color = kAmountGold});
     };
     orbsLabel = addAmount(-114);
     fundsLabel = addAmount(228);

@@ -67,7 +67,7 @@ public:
     std::array<TapMenuList*, kTabCount> tapMenuLists{};
 
     std::array<std::string, kMessageLineCount> messageLines; // Newest first.
-    std::array<Label*, kMessageLineCount> messageLabels{};
+    std::array<TextLabel*, kMessageLineCount> messageLabels{};
     std::u16string typedMessage;
     std::u16string fullMessage;
 

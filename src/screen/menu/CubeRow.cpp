@@ -119,13 +119,9 @@ void TapMenuObj::buildCrystalBar() {
     Sprite& bar = *menuBar;
     addFace("face_cubeBar.png", 5);
     addSprite(bar, "crystalBar.png", {.at = barCentre() + Vec2{-80, 28}, .z = 5});
-    crystalLabel = addLabel(bar, "",
-                            {.font = kNumberFont,
-                             .size = 18,
-                             .anchor = kUpperCentre,
-                             .at = barCentre() + Vec2{-48, 40},
-                             .z = 6,
-                             .color = kCrystalBlue});
+    crystalLabel = addLabel(
+        bar, "", kNumberFont,
+        {.size = 18, .anchor = kUpperCentre, .at = barCentre() + Vec2{-48, 40}, .z = 6, .color = kCrystalBlue});
     statLabel1 = addLabel(bar, localText(text::kCrystalBarHint),
                           {.size = 13,
                            .thaiSize = 12,

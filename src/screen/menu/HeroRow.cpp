@@ -75,13 +75,13 @@ void TapMenuObj::buildHero() {
 
     lockButton = addButton(*addRowMenu({190, 30}, 20), {"unitLockBG.png"},
                            handler(this, &TapMenuObj::openCheckCallback), {.anchor = kLowerLeft, .color = kBlue});
-    conditionLabel = addTextLabel(bar, "",
-                                  {.size = 17,
-                                   .box = {{480, 68}, Align::Left, VerticalAlign::Centre},
-                                   .anchor = kUpperLeft,
-                                   .at = {size.width / 2 - 180, size.height + 2},
-                                   .z = 41,
-                                   .color = {128, 202, 205}});
+    conditionLabel = addLabel(bar, "",
+                              {.size = 17,
+                               .box = {{480, 68}, Align::Left, VerticalAlign::Centre},
+                               .anchor = kUpperLeft,
+                               .at = {size.width / 2 - 180, size.height + 2},
+                               .z = 41,
+                               .color = {128, 202, 205}});
     stateLabel =
         addLabel(bar, "", {.size = 14, .anchor = kLowerLeft, .at = {72, 28}, .z = 50, .color = kOrange, .outline = 2});
     addNotice(text::kHammerLevelTooLow, 14, 0);
@@ -127,7 +127,7 @@ void TapMenuObj::showHeroStats() {
         auto& picture = static_cast<Sprite&>(*button.getChildByTag(kItemPictureTag));
         picture.setSpriteFrame(itemSpriteNameAtLevel(types[slot], level));
         picture.setOpacity(itemOpacity(level));
-        auto* bonus = static_cast<Label*>(button.getChildByTag(kItemBonusTag));
+        auto* bonus = static_cast<TextLabel*>(button.getChildByTag(kItemBonusTag));
         bonus->setString(itemBonusText(slot, level));
     }
     if (!isOpened)

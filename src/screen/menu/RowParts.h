@@ -19,8 +19,8 @@ inline constexpr std::string_view kCrystalIcon = "add_crystal.png";
 struct PriceButton {
     MenuItemSprite* button;
     Sprite* icon;
-    Label* cost;
-    Label* title;
+    TextLabel* cost;
+    TextLabel* title;
 };
 
 PriceButton addPriceButton(Menu& menu, Vec2 at, std::string_view icon, int captionId, MenuCallback callback);

@@ -44,13 +44,9 @@ void TapMenuObj::buildShopItem() {
     Sprite& bar = *menuBar;
     addFace(item.face, 2);
     if (isFundsItem || item.goods == Goods::AirPlanes) {
-        amountLabel = addLabel(bar, "+" + std::to_string(item.amount),
-                               {.font = kNumberFont,
-                                .size = 20,
-                                .anchor = kLowerRight,
-                                .at = {barCentre().x - 225, 4},
-                                .z = 3,
-                                .outline = 2});
+        amountLabel =
+            addLabel(bar, "+" + std::to_string(item.amount), kNumberFont,
+                     {.size = 20, .anchor = kLowerRight, .at = {barCentre().x - 225, 4}, .z = 3, .outline = 2});
     }
     nameLabel = addLabel(bar, "", {.size = 18, .anchor = kLowerLeft, .at = {198, 64}, .z = 14});
     statLabel1 = addLabel(

@@ -148,7 +148,7 @@ void TapMenuObj::setOpenReadyState() {
 
     // A hero is hired with the summon button, and a magic is bought with its only one.
     Sprite* icon = isHero ? joinIcon : upgradeIcon;
-    Label* title = isHero ? joinTitleLabel : upgradeTitleLabel;
+    TextLabel* title = isHero ? joinTitleLabel : upgradeTitleLabel;
     setAffordable(isHero ? *joinButton : *upgradeButton, *icon, true);
     icon->setVisible(true);
     (isHero ? joinCostLabel : upgradeCostLabel)->setString(BattleBoard::convertNumber(openPrice));

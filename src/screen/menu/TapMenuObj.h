@@ -118,18 +118,18 @@ public:
     Sprite* glowSprite3 = nullptr; // The lasting highlight.
 
     CharMapLabel* lvLabel = nullptr;
-    Label* nameLabel = nullptr;
-    Label* statLabel1 = nullptr;
-    Label* statLabel2 = nullptr;
-    Label* countLabel = nullptr;
-    Label* timeLabel = nullptr;
-    Label* upgradeCostLabel = nullptr;
-    Label* joinCostLabel = nullptr;
-    Label* upgradeTitleLabel = nullptr;
-    Label* joinTitleLabel = nullptr;
+    TextLabel* nameLabel = nullptr;
+    TextLabel* statLabel1 = nullptr;
+    TextLabel* statLabel2 = nullptr;
+    TextLabel* countLabel = nullptr;
+    TextLabel* timeLabel = nullptr;
+    TextLabel* upgradeCostLabel = nullptr;
+    TextLabel* joinCostLabel = nullptr;
+    TextLabel* upgradeTitleLabel = nullptr;
+    TextLabel* joinTitleLabel = nullptr;
     TextLabel* conditionLabel = nullptr;
-    Label* stateLabel = nullptr;
-    Label* noticeLabel = nullptr;
+    TextLabel* stateLabel = nullptr;
+    TextLabel* noticeLabel = nullptr;
     Label* amountLabel = nullptr;
     Label* crystalLabel = nullptr;
 

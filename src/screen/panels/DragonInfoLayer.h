@@ -37,11 +37,11 @@ private:
         std::optional<DragonSlot> shown;
         MenuItemToggle* joinToggle = nullptr;
         Sprite* hpGauge = nullptr;
-        Label* dragonNameLabel = nullptr;
-        Label* dragonHpLabel = nullptr;
-        Label* repairTimeLabel = nullptr;
-        Label* joinCaptionLabel = nullptr;
-        Label* repairLabel = nullptr;
+        TextLabel* dragonNameLabel = nullptr;
+        TextLabel* dragonHpLabel = nullptr;
+        TextLabel* repairTimeLabel = nullptr;
+        TextLabel* joinCaptionLabel = nullptr;
+        TextLabel* repairLabel = nullptr;
     };
 
     void addRow(int slot);
@@ -52,7 +52,7 @@ private:
     void showCondition(int slot);
 
     Sprite* dragonBox = getBox();
-    Label* titleLabel = nullptr;
+    TextLabel* titleLabel = nullptr;
     std::array<Row, kDragonCount> rows;
 };
 

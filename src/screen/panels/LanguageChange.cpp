@@ -10,7 +10,7 @@
 
 // Captions that follow the player's purse are not set here. The next frame's refresh rewrites them. Fonts are not set
 // label by label either: to or from Thai, every label of the screen in the language's font takes the new one first, so
-// that the texts written after it are measured in it.
+// that the texts written after it are measured in it. A window that is sliding out keeps its own, with its old texts.
 namespace game {
 namespace {
 
@@ -68,7 +68,7 @@ void relabelMenu(BattleMenu& menu) {
     menu.messageLines = {};
     menu.typedMessage.clear();
     menu.fullMessage.clear();
-    for (Label* line : menu.messageLabels)
+    for (TextLabel* line : menu.messageLabels)
         relabel(line, "");
 }
 

@@ -37,10 +37,9 @@ bool holdsWindow(const Node& parent) {
 } // namespace
 
 OptionLayer::OptionLayer(BattleScene& scene) : SlidingPanel(scene) {
-    addLabel(*optionBox, "Option", {.font = kNumberFont, .size = 30, .anchor = kLowerLeft, .at = {15, 468}, .z = 6});
-    addLabel(
-        *optionBox, kVersionText,
-        {.font = kNumberFont, .size = 20, .anchor = kLowerRight, .at = {490, 468}, .z = 6, .color = kVersionColor});
+    addLabel(*optionBox, "Option", kNumberFont, {.size = 30, .anchor = kLowerLeft, .at = {15, 468}, .z = 6});
+    addLabel(*optionBox, kVersionText, kNumberFont,
+             {.size = 20, .anchor = kLowerRight, .at = {490, 468}, .z = 6, .color = kVersionColor});
     addSettings();
     titleLabel = addWideButton(kHalfBar, {-124, -2}, &OptionLayer::toTitleCallback, Caption::OneLine);
     mailLabel = addWideButton(kHalfBar, {124, -2}, &OptionLayer::mailCallback, Caption::Wrapped);
@@ -79,7 +78,7 @@ MenuItemToggle* OptionLayer::addSoundSwitch(float x, bool isOn, Press press) {
 }
 
 // Returns the button's caption.
-Label* OptionLayer::addWideButton(const ButtonImages& images, Vec2 at, Press press, Caption caption) {
+TextLabel* OptionLayer::addWideButton(const ButtonImages& images, Vec2 at, Press press, Caption caption) {
     MenuItem* button = addButton(*boxMenu, images, whileShown(handler(this, press)), {.at = at});
     const Size size = button->getContentSize();
     const TextBox box = caption == Caption::Wrapped ? centredIn(size) : TextBox{};
@@ -210,13 +209,15 @@ void OptionLayer::pop_goToTitleCallback() {
     battleScene->pop_goToTitleCallback();
 }
 
+// The window starts closing first, so that the change leaves it in its own language and font while it slides out.
 void OptionLayer::pop_changeLocalCallback() {
     playSound(kClickSound);
-    if (currentPop->popValue != dataManager->localType) {
-        switchLanguage(currentPop->popValue);
+    const int picked = currentPop->popValue;
+    removePop();
+    if (picked != dataManager->localType) {
+        switchLanguage(picked);
         battleScene->changeLocalString();
     }
-    removePop();
 }
 
 } // namespace game

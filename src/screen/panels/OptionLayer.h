@@ -46,23 +46,23 @@ private:
 
     void addSettings();
     MenuItemToggle* addSoundSwitch(float x, bool isOn, Press press);
-    Label* addWideButton(const ButtonImages& images, Vec2 at, Press press, Caption caption);
+    TextLabel* addWideButton(const ButtonImages& images, Vec2 at, Press press, Caption caption);
     void addPauseNotice();
     bool mayPause() const;
     void setPaused(bool paused);
     void openPop(const Handle<PopupLayer>& window);
 
     Sprite* optionBox = getBox();
-    Label* bgmLabel = nullptr;
-    Label* seLabel = nullptr;
-    Label* langLabel = nullptr;
-    Label* langNameLabel = nullptr;
-    Label* titleLabel = nullptr;
-    Label* mailLabel = nullptr;
-    Label* reviewLabel = nullptr;
-    Label* moreLabel = nullptr;
-    Label* closeLabel = nullptr;
-    Label* pauseLabel = nullptr;
+    TextLabel* bgmLabel = nullptr;
+    TextLabel* seLabel = nullptr;
+    TextLabel* langLabel = nullptr;
+    TextLabel* langNameLabel = nullptr;
+    TextLabel* titleLabel = nullptr;
+    TextLabel* mailLabel = nullptr;
+    TextLabel* reviewLabel = nullptr;
+    TextLabel* moreLabel = nullptr;
+    TextLabel* closeLabel = nullptr;
+    TextLabel* pauseLabel = nullptr;
     Sprite* pauseDim = nullptr;
     MenuItemToggle* bgmToggle = nullptr;
     MenuItemToggle* seToggle = nullptr;

@@ -28,7 +28,7 @@ public:
     void touchCallBack();
 
     bool isStepDone = false; // The player has tapped the step's message away.
-    Label* messageLabel = nullptr;
+    TextLabel* messageLabel = nullptr;
 
 private:
     enum class MessageState { None, Typing, TypedOut };
