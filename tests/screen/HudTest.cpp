@@ -286,46 +286,50 @@ TEST_F(HudTest, TheServersTimeRunsOnOnlyOnceItIsKnown) {
     EXPECT_EQ(user().lastServerTime, known + 3);
 }
 
-// The reward is the player's at the press, saved with nothing left waiting; the coins that fly after add nothing.
-TEST_F(HudTest, TheAwayRewardIsPaidAndSavedAtThePressAndItsCoinsAddNothing) {
-    user().awayFunds = 1005;
-    user().awayOrbs = 57;
-    user().awaySeconds = 60;
-    enterBattle();
-    run(kSlideTime);
-    const double funds = user().warFunds;
-    const double orbs = user().orbs;
-    const int collected = user().getAchieveValue(kAchieveFundsCollected);
+// The reward is the player's at the press, whether it was known when the screen was built or came with a late reply:
+// ten tenths of it are paid and saved with nothing left waiting, a second press pays nothing, and the coins that fly
+// after add nothing.
+TEST_F(HudTest, TheAwayRewardIsPaidAndSavedAtThePressOnceAndItsCoinsAddNothing) {
+    for (const bool lateReply : {false, true}) {
+        SCOPED_TRACE(lateReply);
+        user().resetData();
+        user().tutorialStep = kTutorialOver;
+        if (lateReply) {
+            user().lastServerTime = 1;
+            user().dps = 1000;
+        } else {
+            user().awayFunds = 1005;
+            user().awayOrbs = 57;
+            user().awaySeconds = 60;
+        }
+        enterBattle();
+        if (lateReply) // To the request that the start sent.
+            answerTime("2026-01-01 12:00:00");
+        const double paidFunds = std::floor(user().awayFunds / 10) * 10;
+        const double paidOrbs = std::floor(user().awayOrbs / 10) * 10;
+        ASSERT_GT(paidFunds, 10);
+        run(kSlideTime);
+        if (lateReply) {
+            EXPECT_EQ(row(kShopTab, 1).cooltimeCount, row(kShopTab, 1).cooltimeMax);
+        }
+        const double funds = user().warFunds;
+        const double orbs = user().orbs;
+        const int collected = user().getAchieveValue(kAchieveFundsCollected);
 
-    press(battle().rewardBoxButton);
-    for (const SaveRecord& record : {savedRecord(), static_cast<const SaveRecord&>(user())}) {
-        EXPECT_EQ(record.warFunds, funds + 1000);
-        EXPECT_EQ(record.orbs, orbs + 50);
-        EXPECT_EQ(record.awayFunds + record.awayOrbs + record.awaySeconds, 0);
+        press(battle().rewardBoxButton);
+        press(battle().rewardBoxButton);
+        for (const SaveRecord& record : {savedRecord(), static_cast<const SaveRecord&>(user())}) {
+            EXPECT_EQ(record.warFunds, funds + paidFunds);
+            EXPECT_EQ(record.orbs, orbs + paidOrbs);
+            EXPECT_EQ(record.awayFunds + record.awayOrbs + record.awaySeconds, 0);
+        }
+        run(2);
+        EXPECT_EQ(user().warFunds, funds + paidFunds);
+        EXPECT_EQ(user().orbs, orbs + paidOrbs);
+        EXPECT_EQ(user().getAchieveValue(kAchieveFundsCollected),
+                  std::min<double>(collected + paidFunds, user().getAchieveGoal(kAchieveFundsCollected)));
+        EXPECT_FALSE(isOnScreen(battle().rewardBoxButton));
     }
-    run(2);
-    EXPECT_EQ(user().warFunds, funds + 1000);
-    EXPECT_EQ(user().orbs, orbs + 50);
-    EXPECT_EQ(user().getAchieveValue(kAchieveFundsCollected), collected + 1000);
-}
-
-TEST_F(HudTest, ALateReplyStillOffersTheAwayRewardWhichIsSavedOnceItHasLanded) {
-    user().lastServerTime = 1;
-    user().dps = 1000;
-    enterBattle();
-    answerTime("2026-01-01 12:00:00");
-    const double funds = std::floor(user().awayFunds / 10) * 10;
-    const double orbs = std::floor(user().awayOrbs / 10) * 10;
-    ASSERT_GT(funds, 10);
-    run(kSlideTime);
-    EXPECT_EQ(row(kShopTab, 1).cooltimeCount, row(kShopTab, 1).cooltimeMax);
-
-    press(battle().rewardBoxButton);
-    press(battle().rewardBoxButton);
-    run(2);
-    EXPECT_EQ(savedRecord().warFunds, funds);
-    EXPECT_EQ(savedRecord().orbs, orbs);
-    EXPECT_FALSE(isOnScreen(battle().rewardBoxButton));
 }
 
 TEST_F(HudTest, WhatWaitedFromTheLastRunIsOfferedAtOnceAndTheServersTimeOffersMoreOnceItIsTaken) {
