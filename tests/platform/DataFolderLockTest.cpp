@@ -125,9 +125,9 @@ TEST(DataFolderLock, ALockFileThatCannotBeWrittenIsLockedByReadingIt) {
     const std::string unreadable = support::asPlayer([&] { return said(folder.path()); });
     fs::remove(lockFile);
     fs::create_symlink(folder.path() / "elsewhere", lockFile);
-    for (const auto& [said, reason] : {std::pair{unreadable, "Permission denied"},
+    for (const auto& [line, reason] : {std::pair{unreadable, "Permission denied"},
                                        std::pair{said(folder.path()), "Too many levels of symbolic links"}}) {
-        EXPECT_EQ(said, fmt::format("cannot use {0} as the data folder: cannot open {0}/game.lock: {1}",
+        EXPECT_EQ(line, fmt::format("cannot use {0} as the data folder: cannot open {0}/game.lock: {1}",
                                     folder.path().string(), reason));
     }
 }
