@@ -44,12 +44,14 @@ void check(const ValueOption& value) {
     }
 }
 
+// A word that the parser left is a mistake, and the first is told.
 void checkExtras(const std::vector<std::string>& extras) {
-    for (const std::string& extra : extras) {
-        if (extra.size() > 1 && extra.starts_with('-'))
-            throw std::runtime_error(fmt::format("there is no option {}{}", extra, kHelpHint));
-        throw std::runtime_error(fmt::format(R"(the game takes only options, not "{}"{})", extra, kHelpHint));
-    }
+    if (extras.empty())
+        return;
+    const std::string& extra = extras.front();
+    if (extra.size() > 1 && extra.starts_with('-'))
+        throw std::runtime_error(fmt::format("there is no option {}{}", extra, kHelpHint));
+    throw std::runtime_error(fmt::format(R"(the game takes only options, not "{}"{})", extra, kHelpHint));
 }
 
 } // namespace
@@ -57,8 +59,12 @@ void checkExtras(const std::vector<std::string>& extras) {
 Request readCommandLine(std::span<const char* const> arguments) {
     Request request;
     Options& options = request.options;
+    // Any word is kept, and the game finds out whether it can use it.
     const auto keepIn = [](std::optional<std::string>& kept) {
-        return [&kept](const std::string& value) { return (kept = value).has_value(); };
+        return [&kept](const std::string& value) {
+            kept = value;
+            return true;
+        };
     };
     ValueOption dataFolder{.takes = "a folder", .keep = keepIn(options.dataFolder)};
     ValueOption server{.takes = "a time server's URL, such as http://127.0.0.1:83", .keep = keepIn(options.server)};
