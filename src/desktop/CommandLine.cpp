@@ -3,8 +3,10 @@
 #include "platform/FrameSize.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <fmt/core.h>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -44,14 +46,20 @@ void check(const ValueOption& value) {
     }
 }
 
-// A word that the parser left is a mistake, and the first is told.
-void checkExtras(const std::vector<std::string>& extras) {
-    if (extras.empty())
-        return;
-    const std::string& extra = extras.front();
-    if (extra.size() > 1 && extra.starts_with('-'))
-        throw std::runtime_error(fmt::format("there is no option {}{}", extra, kHelpHint));
-    throw std::runtime_error(fmt::format(R"(the game takes only options, not "{}"{})", extra, kHelpHint));
+[[noreturn]] void refuseWord(std::string_view word) {
+    throw std::runtime_error(fmt::format(R"(the game takes only options, not "{}"{})", word, kHelpHint));
+}
+
+// A word that the parser left is a mistake, and so is any word after "--"; the first is told.
+void checkExtras(const std::vector<std::string>& extras, std::span<const char* const> afterMarker) {
+    if (!extras.empty()) {
+        const std::string& extra = extras.front();
+        if (extra.size() > 1 && extra.starts_with('-'))
+            throw std::runtime_error(fmt::format("there is no option {}{}", extra, kHelpHint));
+        refuseWord(extra);
+    }
+    if (!afterMarker.empty())
+        refuseWord(afterMarker.front());
 }
 
 } // namespace
@@ -80,8 +88,11 @@ Request readCommandLine(std::span<const char* const> arguments) {
     addValueOption(commandLine, server, "--server", "URL", "A time server to use instead of the game's own");
     addValueOption(commandLine, size, "--size", "WxH", "The window's size, such as 720x1280");
 
-    // The parser takes the words from the last to the first.
-    std::vector<std::string> words(arguments.rbegin(), arguments.rend());
+    // A word after "--" is never an option, even one that begins with a dash, so the parser is given only those before
+    // it. It takes them from the last to the first.
+    const auto marker = std::ranges::find_if(arguments, [](std::string_view word) { return word == "--"; });
+    const std::span<const char* const> afterMarker(marker == arguments.end() ? marker : marker + 1, arguments.end());
+    std::vector<std::string> words(std::make_reverse_iterator(marker), arguments.rend());
     try {
         commandLine.parse(words);
     } catch (const CLI::CallForHelp&) {
@@ -91,7 +102,7 @@ Request readCommandLine(std::span<const char* const> arguments) {
     } catch (const CLI::ParseError& mistake) {
         throw std::runtime_error(fmt::format("{}{}", mistake.what(), kHelpHint));
     }
-    checkExtras(commandLine.remaining());
+    checkExtras(commandLine.remaining(), afterMarker);
     for (const ValueOption* value : {&dataFolder, &server, &size})
         check(*value);
     return request;

@@ -35,6 +35,12 @@ TEST(CommandLine, EachMistakeSaysWhatWasWrongAndWhatIsExpected) {
         {{"--size", "720x1280", "--bogus=1"}, "there is no option --bogus=1" + help},
         {{"extra"}, R"(the game takes only options, not "extra")" + help},
         {{"--data-dir", "here", "there"}, R"(the game takes only options, not "there")" + help},
+        // After "--" every word is one, even one that looks like an option.
+        {{"--", "foo"}, R"(the game takes only options, not "foo")" + help},
+        {{"--", "--help"}, R"(the game takes only options, not "--help")" + help},
+        {{"--", "--", "foo"}, R"(the game takes only options, not "--")" + help},
+        {{"--size", "720x1280", "--", "--size", "64x64"}, R"(the game takes only options, not "--size")" + help},
+        {{"--bogus", "--", "foo"}, "there is no option --bogus" + help},
         {{"--data-dir"}, "--data-dir takes a folder; none was given"},
         {{"--data-dir", "--size", "720x1280"}, "--data-dir takes a folder; none was given"},
         {{"--server"}, server + "; none was given"},
@@ -56,9 +62,10 @@ TEST(CommandLine, EachOptionKeepsItsValue) {
     };
     const Case cases[] = {
         {{}, {}},
+        {{"--"}, {}},
         {{"--data-dir", "saves", "--server", "http://127.0.0.1:8083/", "--size", "720x1280"},
          {.dataFolder = "saves", .server = "http://127.0.0.1:8083/", .size = engine::Size{720, 1280}}},
-        {{"--size=64x96", "--data-dir=-saves"}, {.dataFolder = "-saves", .size = engine::Size{64, 96}}},
+        {{"--size=64x96", "--data-dir=-saves", "--"}, {.dataFolder = "-saves", .size = engine::Size{64, 96}}},
     };
     for (const Case& each : cases) {
         const Request request = readCommandLine(each.arguments);
