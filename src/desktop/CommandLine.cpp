@@ -21,8 +21,8 @@ constexpr std::string_view kHelpHint = "; --help lists the options";
 struct ValueOption {
     CLI::Option* option = nullptr;
     std::vector<std::string> values;
-    std::string takes;                                  // What it takes, as told when the value is missing or wrong.
-    std::function<bool(const std::string& value)> keep; // False for a value that it cannot take.
+    // Keeps a value, or throws std::runtime_error, saying what the option takes, for one that it cannot take.
+    std::function<void(const std::string& name, const std::string& value)> keep;
 };
 
 void addValueOption(CLI::App& commandLine, ValueOption& value, const std::string& name, const std::string& valueName,
@@ -38,12 +38,8 @@ void check(const ValueOption& value) {
     const std::string name = value.option->get_name();
     if (value.option->count() > 1)
         throw std::runtime_error(fmt::format("{} is given more than once", name));
-    for (const std::string& each : value.values) {
-        if (each.empty())
-            throw std::runtime_error(fmt::format("{} takes {}; none was given", name, value.takes));
-        if (!value.keep(each))
-            throw std::runtime_error(fmt::format(R"({} takes {}; not "{}")", name, value.takes, each));
-    }
+    for (const std::string& each : value.values)
+        value.keep(name, each);
 }
 
 [[noreturn]] void refuseWord(std::string_view word) {
@@ -67,19 +63,19 @@ void checkExtras(const std::vector<std::string>& extras, std::span<const char* c
 Request readCommandLine(std::span<const char* const> arguments) {
     Request request;
     Options& options = request.options;
-    // Any word is kept, and the game finds out whether it can use it.
-    const auto keepIn = [](std::optional<std::string>& kept) {
-        return [&kept](const std::string& value) {
+    // Any word but an empty one, which was not given, is kept, and the game finds out whether it can use it.
+    const auto keepIn = [](std::string_view takes, std::optional<std::string>& kept) {
+        return [takes, &kept](const std::string& name, const std::string& value) {
+            if (value.empty())
+                throw std::runtime_error(fmt::format("{} takes {}; none was given", name, takes));
             kept = value;
-            return true;
         };
     };
-    ValueOption dataFolder{.takes = "a folder", .keep = keepIn(options.dataFolder)};
-    ValueOption server{.takes = "a time server's URL, such as http://127.0.0.1:83", .keep = keepIn(options.server)};
-    ValueOption size{.takes = platform::frameSizeForm(), .keep = [&](const std::string& value) {
-                         options.size = platform::frameSizeFrom(value);
-                         return options.size.has_value();
-                     }};
+    ValueOption dataFolder{.keep = keepIn("a folder", options.dataFolder)};
+    ValueOption server{.keep = keepIn("a time server's URL, such as http://127.0.0.1:83", options.server)};
+    ValueOption size{.keep = [&](const std::string& /*name*/, const std::string& value) {
+        options.size = platform::parseFrameSize(value);
+    }};
 
     CLI::App commandLine("Bramblemoor: tap, hire heroes, win dragons and be reborn.", "bramblemoor");
     commandLine.allow_extras();
