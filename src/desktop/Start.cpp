@@ -40,16 +40,10 @@ game::GameConfig readConfig(const Options& options) {
     return config;
 }
 
-// An empty name is no folder, and is refused with the others that cannot be used rather than taken for the default.
-std::filesystem::path chosenDataFolder(const Options& options) {
-    if (!options.dataFolder)
-        return platform::defaultDataFolder();
-    return options.dataFolder->empty() ? std::filesystem::path() : std::filesystem::absolute(*options.dataFolder);
-}
-
 void play(const Options& options, engine::Log& log) {
     // Before the window, so that a game that cannot save, or a second one on the folder, opens nothing.
-    const std::filesystem::path dataFolder = chosenDataFolder(options);
+    const std::filesystem::path dataFolder =
+        options.dataFolder ? std::filesystem::absolute(*options.dataFolder) : platform::defaultDataFolder();
     const platform::DataFolderLock lock(dataFolder, game::FileOperation::kReplacedFiles, log);
 
     platform::DesktopFiles files(platform::assetFolder(), dataFolder);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <optional>
 #include <stdexcept>
 #include <sys/file.h>
 #include <unistd.h>
@@ -52,12 +53,25 @@ bool isOnlyRead(int descriptor) {
     return (::fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY;
 }
 
-// How a file system that keeps no locks answers. On Linux ENOTSUP is EOPNOTSUPP. NFS takes an exclusive lock only
-// through a file open for writing, and refuses one that is only read with EBADF.
-bool hasNoLocks(int reason, int descriptor) {
-    if (reason == EBADF)
-        return isOnlyRead(descriptor);
+// How a file system that keeps no locks answers. On Linux ENOTSUP is EOPNOTSUPP.
+bool hasNoLocks(int reason) {
     return reason == ENOLCK || reason == EOPNOTSUPP || reason == ENOSYS || reason == EINVAL;
+}
+
+// What the log says where the lock cannot be taken and the game plays on without it; nothing where it stops instead.
+std::optional<std::string> unguardedLine(int reason, int descriptor, const fs::path& folder) {
+    constexpr std::string_view kUnguarded = "a second game on this folder would not be stopped";
+    // NFS takes an exclusive lock only through a file open for writing, and refuses one that is only read with EBADF.
+    // Through a file open for writing, EBADF is a fault like any other.
+    if (reason == EBADF && isOnlyRead(descriptor)) {
+        return fmt::format("{} cannot be written, so it cannot be locked and {}; make it writable, or remove it",
+                           (folder / DataFolderLock::kFileName).string(), kUnguarded);
+    }
+    if (hasNoLocks(reason)) {
+        return fmt::format("the file system of {} cannot lock {} ({}), so {}", folder.string(),
+                           DataFolderLock::kFileName, std::strerror(reason), kUnguarded);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -74,12 +88,10 @@ DataFolderLock::DataFolderLock(const fs::path& folder, std::span<const std::stri
         return;
     }
     const int reason = errno;
-    if (hasNoLocks(reason, descriptor)) {
+    if (const std::optional<std::string> unguarded = unguardedLine(reason, descriptor, folder)) {
         // Better a game that is not guarded than none. What a write cut short left stays, since a second game may be
         // writing it now.
-        log.error(fmt::format("the file system of {} cannot lock {} ({}), so a second game on this folder would not "
-                              "be stopped",
-                              folder.string(), kFileName, std::strerror(reason)));
+        log.error(*unguarded);
         return;
     }
     ::close(descriptor);

@@ -16,7 +16,8 @@ public:
     static constexpr const char* kFileName = "game.lock";
 
     // Throws std::runtime_error, naming the folder, when it cannot be made, read or written, or another game holds it.
-    // On a file system that has no locks the game plays on unguarded, and the log says so.
+    // On a file system that has no locks, or with a lock file that NFS will not lock since it cannot be written, the
+    // game plays on unguarded, and the log says why.
     DataFolderLock(const std::filesystem::path& folder, std::span<const std::string_view> replacedFiles,
                    engine::Log& log);
     DataFolderLock(const DataFolderLock&) = delete;

@@ -7,6 +7,9 @@ namespace platform {
 
 namespace {
 
+// Characters on a line of the box, which reads easily and stays on a small screen. The box does not wrap by itself.
+constexpr std::size_t kLineLength = 60;
+
 bool continuesACharacter(char byte) {
     constexpr unsigned char kContinuationMask = 0xC0;
     constexpr unsigned char kContinuation = 0x80;
@@ -44,7 +47,7 @@ std::string brokenIntoLines(std::string_view text, std::size_t length) {
 
 void showFailureBox(const std::string& line) {
     // A box that cannot be shown has nowhere to say so; the line on standard error stands.
-    const std::string lines = brokenIntoLines(line, kFailureBoxLineLength);
+    const std::string lines = brokenIntoLines(line, kLineLength);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Bramblemoor", lines.c_str(), nullptr);
 }
 

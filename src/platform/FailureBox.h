@@ -6,9 +6,6 @@
 
 namespace platform {
 
-// Characters on a line of the box, which reads easily and stays on a small screen. The box does not wrap by itself.
-inline constexpr std::size_t kFailureBoxLineLength = 60;
-
 // The text broken into lines of at most `length` characters: at a space, which goes, or before a slash, so that a path
 // reads on from its folder. A word longer than a line is cut where it reaches the end.
 std::string brokenIntoLines(std::string_view text, std::size_t length);

@@ -34,24 +34,15 @@ engine::Size largestOfShape(engine::Size shape, engine::Size room) {
 
 } // namespace
 
-std::string frameSizeForm() {
-    return fmt::format("WIDTHxHEIGHT, each from {} to {}, such as 720x1280", kSmallestSide, kLargestSide);
-}
-
-std::optional<engine::Size> frameSizeFrom(std::string_view text) {
-    const std::size_t cross = text.find('x');
-    if (cross == std::string_view::npos)
-        return std::nullopt;
-    const engine::Size size{sideFrom(text.substr(0, cross)), sideFrom(text.substr(cross + 1))};
-    if (size.width > 0 && size.height > 0)
-        return size;
-    return std::nullopt;
-}
-
-engine::Size parseFrameSize(const std::string& text) {
-    if (const std::optional<engine::Size> size = frameSizeFrom(text))
-        return *size;
-    throw std::runtime_error(fmt::format(R"(--size takes {}; not "{}")", frameSizeForm(), text));
+engine::Size parseFrameSize(std::string_view text) {
+    if (const std::size_t cross = text.find('x'); cross != std::string_view::npos) {
+        const engine::Size size{sideFrom(text.substr(0, cross)), sideFrom(text.substr(cross + 1))};
+        if (size.width > 0 && size.height > 0)
+            return size;
+    }
+    const std::string given = text.empty() ? "none was given" : fmt::format(R"(not "{}")", text);
+    throw std::runtime_error(fmt::format("--size takes WIDTHxHEIGHT, each from {} to {}, such as 720x1280; {}",
+                                         kSmallestSide, kLargestSide, given));
 }
 
 engine::Size frameSizeFitting(engine::Size screen) {

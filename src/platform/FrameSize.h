@@ -2,20 +2,13 @@
 
 #include "engine/core/Geometry.h"
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace platform {
 
-// What a size is written as, to tell one who wrote something else.
-std::string frameSizeForm();
-
-// Reads a size such as "720x1280": nothing for anything else, or a size no window could have.
-std::optional<engine::Size> frameSizeFrom(std::string_view text);
-
-// The same, throwing std::runtime_error, which says what --size takes, where it reads nothing.
-engine::Size parseFrameSize(const std::string& text);
+// Reads the value of --size, such as "720x1280". Anything else, or a size no window could have, throws
+// std::runtime_error, saying what --size takes and what it was given; an empty text is none.
+engine::Size parseFrameSize(std::string_view text);
 
 // The largest window that fits the screen's free area and that one of the game's designs fills without bars.
 engine::Size frameSizeFitting(engine::Size screen);

@@ -1,7 +1,4 @@
-#include "DesktopEnvironment.h"
-#include "desktop/Start.h"
-#include "platform/DesktopFiles.h"
-#include "platform/headless/Recorders.h"
+#include "desktop/CommandLine.h"
 
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
@@ -9,43 +6,41 @@
 namespace desktop {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
-struct Started {
-    int status = 0;
-    std::vector<std::string> errors;
-    std::vector<std::string> shown;
-    std::string printed;
-};
+using Arguments = std::vector<const char*>;
 
-// On a scratch home and with no display, so that a command line taken for a good one stops at the display instead.
-Started startWith(const std::vector<const char*>& arguments) {
-    const platform::TemporaryFolder home;
-    const Environment environment(home.path());
-    std::vector<const char*> argv{"bramblemoor"};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    platform::RecordingLog log;
-    Started started;
-    testing::internal::CaptureStdout();
-    started.status = start(static_cast<int>(argv.size()), argv.data(), log,
-                           [&](const std::string& line) { started.shown.push_back(line); });
-    started.printed = testing::internal::GetCapturedStdout();
-    started.errors = log.errors;
-    return started;
+std::string called(const Arguments& arguments) {
+    return fmt::format("{}", fmt::join(arguments, " "));
 }
 
-// A mistake says what was wrong and what is expected, in one line where it was typed, and never in a box.
+// The line that a mistake is told in, or nothing for a command line that is read.
+std::string mistakeIn(const Arguments& arguments) {
+    try {
+        readCommandLine(arguments);
+    } catch (const std::runtime_error& mistake) {
+        return mistake.what();
+    }
+    return "";
+}
+
+// A mistake says what was wrong and what is expected.
 TEST(CommandLine, EachMistakeSaysWhatWasWrongAndWhatIsExpected) {
     const std::string size = "--size takes WIDTHxHEIGHT, each from 64 to 8192, such as 720x1280";
     const std::string server = "--server takes a time server's URL, such as http://127.0.0.1:83";
     const std::string help = "; --help lists the options";
-    const std::pair<std::vector<const char*>, std::string> cases[] = {
+    const std::pair<Arguments, std::string> cases[] = {
         {{"--bogus"}, "there is no option --bogus" + help},
         {{"-x"}, "there is no option -x" + help},
         {{"--size", "720x1280", "--bogus=1"}, "there is no option --bogus=1" + help},
         {{"extra"}, R"(the game takes only options, not "extra")" + help},
         {{"--data-dir", "here", "there"}, R"(the game takes only options, not "there")" + help},
+        // After "--" every word is one, even one that looks like an option.
+        {{"--", "foo"}, R"(the game takes only options, not "foo")" + help},
+        {{"--", "--help"}, R"(the game takes only options, not "--help")" + help},
+        {{"--", "--", "foo"}, R"(the game takes only options, not "--")" + help},
+        {{"--size", "720x1280", "--", "--size", "64x64"}, R"(the game takes only options, not "--size")" + help},
+        {{"--bogus", "--", "foo"}, "there is no option --bogus" + help},
         {{"--data-dir"}, "--data-dir takes a folder; none was given"},
         {{"--data-dir", "--size", "720x1280"}, "--data-dir takes a folder; none was given"},
         {{"--server"}, server + "; none was given"},
@@ -56,27 +51,42 @@ TEST(CommandLine, EachMistakeSaysWhatWasWrongAndWhatIsExpected) {
         {{"--size=0x5"}, size + R"(; not "0x5")"},
         {{"--size", "720x1280", "--size", "64x64"}, "--size is given more than once"},
     };
-    for (const auto& [arguments, said] : cases) {
-        const Started started = startWith(arguments);
-        const std::string called = fmt::format("{}", fmt::join(arguments, " "));
-        EXPECT_EQ(started.status, EXIT_FAILURE) << called;
-        EXPECT_THAT(started.errors, ElementsAre(said)) << called;
-        EXPECT_EQ(started.shown, std::vector<std::string>{}) << called;
-        EXPECT_EQ(started.printed, "") << called;
+    for (const auto& [arguments, said] : cases)
+        EXPECT_EQ(mistakeIn(arguments), said) << called(arguments);
+}
+
+TEST(CommandLine, EachOptionKeepsItsValue) {
+    struct Case {
+        Arguments arguments;
+        Options options;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{"--"}, {}},
+        {{"--data-dir", "saves", "--server", "http://127.0.0.1:8083/", "--size", "720x1280"},
+         {.dataFolder = "saves", .server = "http://127.0.0.1:8083/", .size = engine::Size{720, 1280}}},
+        {{"--size=64x96", "--data-dir=-saves", "--"}, {.dataFolder = "-saves", .size = engine::Size{64, 96}}},
+    };
+    for (const Case& each : cases) {
+        const Request request = readCommandLine(each.arguments);
+        EXPECT_EQ(request.printed, std::nullopt) << called(each.arguments);
+        EXPECT_EQ(request.options.dataFolder, each.options.dataFolder) << called(each.arguments);
+        EXPECT_EQ(request.options.server, each.options.server) << called(each.arguments);
+        EXPECT_EQ(request.options.size, each.options.size) << called(each.arguments);
     }
 }
 
 TEST(CommandLine, HelpListsEveryOptionAndTheVersionIsOneLine) {
-    for (const std::vector<const char*>& asked : {std::vector{"--help"}, {"-h"}, {"--bogus", "--help"}}) {
-        const Started started = startWith(asked);
-        EXPECT_EQ(started.status, EXIT_SUCCESS);
-        EXPECT_EQ(started.errors, std::vector<std::string>{});
-        EXPECT_THAT(started.printed, testing::StartsWith("Bramblemoor: tap, hire heroes, win dragons and be reborn.\n"
-                                                         "Usage: bramblemoor [OPTIONS]\n"));
+    for (const Arguments& asked : {Arguments{"--help"}, {"-h"}, {"--bogus", "--help"}}) {
+        const std::string printed = readCommandLine(asked).printed.value_or("");
+        EXPECT_THAT(printed, testing::StartsWith("Bramblemoor: tap, hire heroes, win dragons and be reborn.\n"
+                                                 "Usage: bramblemoor [OPTIONS]\n"))
+            << called(asked);
         for (const char* option : {"-h", "--help", "--version", "--data-dir DIR", "--server URL", "--size WxH"})
-            EXPECT_THAT(started.printed, HasSubstr(option)) << asked.front();
+            EXPECT_THAT(printed, HasSubstr(option)) << called(asked);
     }
-    EXPECT_THAT(startWith({"--version"}).printed, testing::MatchesRegex("Bramblemoor [0-9.]+\n"));
+    EXPECT_THAT(readCommandLine(Arguments{"--version"}).printed.value_or(""),
+                testing::MatchesRegex("Bramblemoor [0-9.]+\n"));
 }
 
 } // namespace

@@ -18,8 +18,45 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// Each way that the game stops before its window opens is told in one line, and in a box with the same words; a mistake
-// on the command line only in the line, where it was typed.
+struct Started {
+    int status = 0;
+    std::vector<std::string> errors;
+    std::vector<std::string> shown;
+    std::string printed;
+};
+
+Started startWith(std::vector<const char*> argv) {
+    argv.insert(argv.begin(), "bramblemoor");
+    platform::RecordingLog log;
+    Started started;
+    testing::internal::CaptureStdout();
+    started.status = start(static_cast<int>(argv.size()), argv.data(), log,
+                           [&](const std::string& line) { started.shown.push_back(line); });
+    started.printed = testing::internal::GetCapturedStdout();
+    started.errors = log.errors;
+    return started;
+}
+
+// The help goes to standard output, and a mistake is one line on standard error; neither is for a box, since whoever
+// typed it reads the terminal.
+TEST(Start, TheCommandLineIsAnsweredWhereItWasTyped) {
+    // On a scratch home and with no display, so that a command line taken for a good one stops at the display instead.
+    const platform::TemporaryFolder home;
+    const Environment environment(home.path());
+    const Started help = startWith({"--help"});
+    EXPECT_EQ(help.status, EXIT_SUCCESS);
+    EXPECT_THAT(help.printed, testing::StartsWith("Bramblemoor: "));
+    EXPECT_EQ(help.errors, std::vector<std::string>{});
+    EXPECT_EQ(help.shown, std::vector<std::string>{});
+
+    const Started mistake = startWith({"--bogus"});
+    EXPECT_EQ(mistake.status, EXIT_FAILURE);
+    EXPECT_EQ(mistake.printed, "");
+    EXPECT_THAT(mistake.errors, ElementsAre("there is no option --bogus; --help lists the options"));
+    EXPECT_EQ(mistake.shown, std::vector<std::string>{});
+}
+
+// Each way that the game stops before its window opens is told in one line, and in a box with the same words.
 TEST(Start, WhatStopsTheGameIsShownInABoxAsOnStandardError) {
     const platform::TemporaryFolder home;
     Environment environment(home.path());
@@ -36,20 +73,15 @@ TEST(Start, WhatStopsTheGameIsShownInABoxAsOnStandardError) {
         std::string configText;
         bool display;
         std::string said;
-        bool boxed = true;
     };
     const std::string bad = R"({"serverAddress": 83})";
     const std::string huge(std::size_t{2} << 20, ' ');
     const Case cases[] = {
-        {{"--bogus"}, "", false, "there is no option --bogus; --help lists the options", false},
-        {{"--data-dir"}, "", false, "--data-dir takes a folder; none was given", false},
-        {{"--data-dir", ""}, "", false, "--data-dir takes a folder; none was given", false},
         {{"--data-dir", file.c_str()},
          "",
          false,
          "cannot use " + file.string() + " as the data folder: Not a directory"},
         {{"--data-dir", held.c_str()}, "", false, "a game is already running in " + held.string()},
-        {{"--size", "big"}, "", false, R"(--size takes WIDTHxHEIGHT)", false},
         {{}, "", false, "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
         {{}, bad, true, config.string() + R"(: "serverAddress" is not a string)"},
         {{},
@@ -63,16 +95,11 @@ TEST(Start, WhatStopsTheGameIsShownInABoxAsOnStandardError) {
         else
             std::ofstream(config) << each.configText;
         environment.withDisplay(each.display);
-        std::vector<const char*> argv{"bramblemoor"};
-        argv.insert(argv.end(), each.arguments.begin(), each.arguments.end());
-        platform::RecordingLog log;
-        std::vector<std::string> shown;
-        const int status = start(static_cast<int>(argv.size()), argv.data(), log,
-                                 [&](const std::string& line) { shown.push_back(line); });
-        const std::string called = fmt::format("{}", fmt::join(argv, " "));
-        EXPECT_EQ(status, EXIT_FAILURE) << called;
-        ASSERT_THAT(log.errors, ElementsAre(HasSubstr(each.said))) << called;
-        EXPECT_EQ(shown, each.boxed ? log.errors : std::vector<std::string>{}) << called;
+        const Started started = startWith(each.arguments);
+        const std::string called = fmt::format("{}", fmt::join(each.arguments, " "));
+        EXPECT_EQ(started.status, EXIT_FAILURE) << called;
+        ASSERT_THAT(started.errors, ElementsAre(HasSubstr(each.said))) << called;
+        EXPECT_EQ(started.shown, started.errors) << called;
     }
 }
 

@@ -125,9 +125,9 @@ TEST(DataFolderLock, ALockFileThatCannotBeWrittenIsLockedByReadingIt) {
     const std::string unreadable = support::asPlayer([&] { return said(folder.path()); });
     fs::remove(lockFile);
     fs::create_symlink(folder.path() / "elsewhere", lockFile);
-    for (const auto& [said, reason] : {std::pair{unreadable, "Permission denied"},
+    for (const auto& [line, reason] : {std::pair{unreadable, "Permission denied"},
                                        std::pair{said(folder.path()), "Too many levels of symbolic links"}}) {
-        EXPECT_EQ(said, fmt::format("cannot use {0} as the data folder: cannot open {0}/game.lock: {1}",
+        EXPECT_EQ(line, fmt::format("cannot use {0} as the data folder: cannot open {0}/game.lock: {1}",
                                     folder.path().string(), reason));
     }
 }
@@ -153,19 +153,22 @@ TEST(DataFolderLock, AFileSystemWithoutLocksIsPlayedOnAndSaysSo) {
     lockFailure = 0;
 }
 
-// An exclusive lock over NFS needs a file open for writing, and one that could only be read is refused with EBADF: its
-// file system cannot lock it. Through a file open for writing, EBADF is a fault like any other.
-TEST(DataFolderLock, ALockFileOnlyReadThatMeetsEBADFIsAFileSystemWithoutLocks) {
+// An exclusive lock over NFS needs a file open for writing, and one that could only be read is refused with EBADF. The
+// file system can lock, so the player is told which file to mend. Through a file open for writing, EBADF is a fault
+// like any other.
+TEST(DataFolderLock, ALockFileOnlyReadThatMeetsEBADFIsNamedToBeMadeWritableAndPlayedOn) {
     const TemporaryFolder folder;
     const fs::path lockFile = folder.path() / DataFolderLock::kFileName;
+    const fs::path leftover = folder.path() / "saveData.sav.4242.tmp";
     std::ofstream(lockFile) << "";
+    std::ofstream(leftover) << "x";
     fs::permissions(folder.path(), fs::perms::all);
     constexpr fs::perms kRead = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     const std::pair<fs::perms, std::string> cases[] = {
-        {kRead, fmt::format("the file system of {} cannot lock game.lock ({}), so a second game on this folder would "
-                            "not be stopped",
-                            folder.path().string(), std::strerror(EBADF))},
+        {kRead, fmt::format("{}/game.lock cannot be written, so it cannot be locked and a second game on this folder "
+                            "would not be stopped; make it writable, or remove it",
+                            folder.path().string())},
         {kRead | kWrite, fmt::format("cannot use {0} as the data folder: cannot lock {0}/game.lock: {1}",
                                      folder.path().string(), std::strerror(EBADF))},
     };
@@ -173,6 +176,7 @@ TEST(DataFolderLock, ALockFileOnlyReadThatMeetsEBADFIsAFileSystemWithoutLocks) {
     for (const auto& [permissions, expected] : cases) {
         fs::permissions(lockFile, permissions);
         EXPECT_EQ(support::asPlayer([&] { return said(folder.path()); }), expected);
+        EXPECT_TRUE(fs::exists(leftover));
     }
     lockFailure = 0;
 }
