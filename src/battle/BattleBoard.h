@@ -288,6 +288,8 @@ private:
     void addBossPanels();
     void preloadNextWave();
     void advanceWave(Vec2 lastEnemyPlace);
+    // Its death wins the dungeon.
+    bool isDungeonsLastBoss(const Unit& enemy) const { return dataManager->dungeonMode && enemy.kind == kMeteorDragon; }
     void startNextWave();
     void placeOnField(const Handle<Unit>& unit);
     Unit* conjure(Unit* caster, int kind, Vec2 place);

@@ -68,7 +68,7 @@ void BattleBoard::toDieProcess(Unit* unit) {
         return;
     if (!unit->dying) {
         unitDieSound(unit->kind);
-        if (dataManager->dungeonMode && unit->kind == kMeteorDragon)
+        if (isDungeonsLastBoss(*unit))
             battleScene->dungeonWon();
     }
     unit->dying = true;

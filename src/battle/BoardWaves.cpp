@@ -126,7 +126,7 @@ void BattleBoard::removeBossUnit(Unit* enemy, bool forced) {
     enemy->exists = false;
     enemy->removeFromParent();
 
-    if (inDungeon && enemy->kind == kMeteorDragon)
+    if (isDungeonsLastBoss(*enemy))
         return battleScene->dragonDungeonResult(true);
     if (inDungeon)
         dataManager->dungeonBossKind = kMeteorDragon;

@@ -7,7 +7,6 @@
 #include "state/Labels.h"
 #include "state/UserData.h"
 
-#include <optional>
 #include <string>
 
 namespace game {

@@ -5,7 +5,6 @@
 #include "state/TextIds.h"
 #include "state/UserData.h"
 
-#include <algorithm>
 #include <fmt/format.h>
 
 namespace game {

@@ -105,7 +105,11 @@ int UserData::getAchieveGoal(int type) const {
 }
 
 int UserData::addAchieveValue(int type, int amount) {
-    return achieve.at(type).value = std::min(saturatingAdd(getAchieveValue(type), amount), getAchieveGoal(type));
+    return addAchieveValueTo(achieve.at(type), type, amount);
+}
+
+int UserData::addAchieveValueTo(AchieveSlot& slot, int type, int amount) {
+    return slot.value = std::min(saturatingAdd(slot.value, amount), getAchieveGoalByLevel(type, slot.level));
 }
 
 int UserData::setAchieveValue(int type, int value) {

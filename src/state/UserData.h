@@ -155,7 +155,8 @@ public:
     static int getAchieveGoalByLevel(int type, int level);
     int getAchieveGoal(int type) const;
     int addAchieveValue(int type, int amount);
-    int setAchieveValue(int type, int value); // Never lowers it.
+    static int addAchieveValueTo(AchieveSlot& slot, int type, int amount); // The same, in a record's slot.
+    int setAchieveValue(int type, int value);                              // Never lowers it.
     int getAchieveReward(int type) const;
     static RewardKind getAchieveRewardType(int type);
     void sendAchievementData() const;

@@ -53,8 +53,7 @@ SaveRecord UserData::recordToSave() const {
     // The loot counts as its landing will count it.
     const auto collect = [&record](double& purse, int counter, double amount) {
         purse += amount;
-        AchieveSlot& slot = record.achieve[counter];
-        slot.value = std::min(saturate(slot.value + amount), getAchieveGoalByLevel(counter, slot.level));
+        addAchieveValueTo(record.achieve[counter], counter, saturate(amount));
     };
     collect(record.warFunds, kAchieveFundsCollected, lootInTheAir.funds);
     collect(record.orbs, kAchieveOrbsCollected, lootInTheAir.orbs);

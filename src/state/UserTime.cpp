@@ -18,10 +18,14 @@ constexpr int kDungeonPeriodHours = 3;
 constexpr int kDungeonGrace = 20 * kMinute;
 constexpr std::string_view kDungeonHourSetting = "dungeonOpenSec";
 
+// In seconds since 1970; -1 without a ticket.
+std::int64_t ticketEndOf(const SaveRecord& record) {
+    return record.ticketExpireDate == 0 ? -1 : record.ticketExpireDate + kTicketTimeBase;
+}
+
 // Days run on from the end of the ticket, or from now when it has ended; bless waits while they last.
 void addTicketDays(SaveRecord& record, int days, std::int64_t now) {
-    const std::int64_t ending = record.ticketExpireDate == 0 ? -1 : record.ticketExpireDate + kTicketTimeBase;
-    const std::int64_t start = std::max(ending, now);
+    const std::int64_t start = std::max(ticketEndOf(record), now);
     const std::int64_t end = string_to_time_t(add_expires_date(time_t_to_string(start), days)).value_or(start);
     record.ticketExpireDate = saturate(end - kTicketTimeBase);
     record.blessTime = 0;
@@ -31,7 +35,7 @@ void addTicketDays(SaveRecord& record, int days, std::int64_t now) {
 } // namespace
 
 int UserData::getTicketExpireDate() const {
-    return ticketExpireDate == 0 ? saturate(-1 - kTicketTimeBase) : ticketExpireDate;
+    return saturate(ticketEndOf(*this) - kTicketTimeBase);
 }
 
 // The last time that the server gave, or the device's where it has given none.
@@ -119,7 +123,7 @@ void UserData::startDungeonCountdown(std::int64_t now) {
 }
 
 void UserData::grantVipDays(std::int64_t now) {
-    const std::int64_t end = getTicketExpireDate() + kTicketTimeBase;
+    const std::int64_t end = ticketEndOf(*this);
     if (end <= 0) {
         vipActive = false;
         vipDays = 0;
