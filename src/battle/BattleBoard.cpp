@@ -42,7 +42,7 @@ int BattleBoard::tileSetOfStage(int stage) {
 
 bool BattleBoard::init() {
     spriteFrames().addSheet(kSimpleUnitSheet);
-    if (dataManager->dungeonMode) {
+    if (userData->dungeonMode()) {
         tileSet = kDungeonTileSet;
         const Size screen{dataManager->designWidth, dataManager->designHeight};
         dungeonParticle = addParticles("particle/titleParticle.plist", screen.centre(), 3);

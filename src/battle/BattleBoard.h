@@ -97,6 +97,10 @@ public:
     void addBossMonster();
     void removeBossUnit(Unit* enemy, bool forced);
     void clearAllBoss();
+    // A way out of the battle can come while an enemy reels from its death blow. It is beaten all the same: its drop
+    // goes straight to the purse, since no one is left to pick it up, and its wave ends, with no next wave on this
+    // board.
+    void settleFelledEnemies();
 
     // Heroes, flyers and summons take the field (BoardJoining.cpp).
     void addJoinUnit(int kind, bool withEffect);
@@ -243,6 +247,7 @@ public:
     int damageToEnemies = 0; // Since the screen last cleared it.
     int tickDivider = 0;
     int ticksSinceSave = 0;
+    bool isSettling = false; // The battle is being left: see settleFelledEnemies.
     int soundsInWindow = 0;
     int soundCap = 3;
 
@@ -289,7 +294,9 @@ private:
     void preloadNextWave();
     void advanceWave(Vec2 lastEnemyPlace);
     // Its death wins the dungeon.
-    bool isDungeonsLastBoss(const Unit& enemy) const { return dataManager->dungeonMode && enemy.kind == kMeteorDragon; }
+    bool isDungeonsLastBoss(const Unit& enemy) const { return userData->dungeonMode() && enemy.kind == kMeteorDragon; }
+    static bool isFelled(const Unit* enemy) { return isPresent(enemy) && enemy->dying; }
+    void fallWithLoot(Unit* enemy); // Its burst and its loot.
     void startNextWave();
     void placeOnField(const Handle<Unit>& unit);
     Unit* conjure(Unit* caster, int kind, Vec2 place);

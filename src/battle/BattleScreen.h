@@ -19,10 +19,8 @@ public:
     virtual void updateAchieveObj(int /*type*/, int /*value*/) {}
     virtual void showStageMessage(StageMessage /*message*/) {}
     virtual void updateStageInfo() {}
+    // The dungeon's last boss has fallen; the player's state won the dungeon at its death blow.
     virtual void dragonDungeonResult(bool /*won*/) {}
-    // The dungeon's last boss has taken its death blow: the dungeon is won from this moment, though the boss has yet to
-    // reel and fall, when dragonDungeonResult(true) follows.
-    virtual void dungeonWon() {}
 
     // Loot flies to its counter and is credited there.
     virtual void gatherCoin(Vec2 /*from*/, int /*amount*/) {}

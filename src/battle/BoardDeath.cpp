@@ -69,7 +69,7 @@ void BattleBoard::toDieProcess(Unit* unit) {
     if (!unit->dying) {
         unitDieSound(unit->kind);
         if (isDungeonsLastBoss(*unit))
-            battleScene->dungeonWon();
+            userData->winDungeon();
     }
     unit->dying = true;
     unit->alive = false;
@@ -99,8 +99,7 @@ void BattleBoard::toDieAction(Unit* unit) {
         return;
     }
     if (isEnemyKind(unit->kind)) {
-        drawBurst("particle/bossKill.plist", place + Vec2{0, 30}, depthAt(kSkyBand, place.y), 0.3f);
-        dropLoot(place);
+        fallWithLoot(unit);
         removeBossUnit(unit, false);
         return;
     }
@@ -116,6 +115,21 @@ void BattleBoard::toDieAction(Unit* unit) {
         unit->setLocalZOrder(depthAt(kCorpseBand, place.y));
         battleScene->updateAchieveObj(kAchieveAlliesLost, 1);
     }
+}
+
+void BattleBoard::fallWithLoot(Unit* enemy) {
+    const Vec2 place = enemy->getPosition();
+    drawBurst("particle/bossKill.plist", place + Vec2{0, 30}, depthAt(kSkyBand, place.y), 0.3f);
+    dropLoot(place);
+}
+
+void BattleBoard::settleFelledEnemies() {
+    isSettling = true;
+    for (Unit* enemy : std::vector(enemies)) {
+        if (isFelled(enemy))
+            toDieAction(enemy);
+    }
+    isSettling = false;
 }
 
 void BattleBoard::resurrectionUnit(Unit* unit) {

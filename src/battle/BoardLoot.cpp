@@ -34,10 +34,15 @@ void BattleBoard::dropLoot(Vec2 at) {
         return;
     const std::int64_t rate = stageInfo->bossMulRate;
     const int funds = lootValue(kFundsPerCycle * userData->stageCycle + stageInfo->rewardFunds * rate, kCubeWarFunds);
+    const int orbValue = lootValue(kOrbsPerCycle * userData->stageCycle + stageInfo->rewardOrbs * rate, kCubeOrbs);
+    if (isSettling) {
+        userData->collect({.funds = static_cast<double>(funds) * kCoinsPerEnemy,
+                           .orbs = static_cast<double>(orbValue) * kOrbsPerEnemy});
+        return;
+    }
+
     for (int coin = 0; coin < kCoinsPerEnemy; ++coin)
         addCoinObj(at, randomPoint(-kFarthestThrow, kFarthestThrow), funds);
-
-    const int orbValue = lootValue(kOrbsPerCycle * userData->stageCycle + stageInfo->rewardOrbs * rate, kCubeOrbs);
     for (int orb = 0; orb < kOrbsPerEnemy; ++orb)
         addOrbObj(at, randomPoint(-kFarthestThrow, kFarthestThrow), orbValue);
 }

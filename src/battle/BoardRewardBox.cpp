@@ -89,7 +89,7 @@ BattleBoard::BoxPrize BattleBoard::grantPrize(Vec2 place) {
     case Outcome::Heart: break;
     }
     if (userData->hearts < kMaxHearts) {
-        ++userData->hearts;
+        userData->gainHeart();
         battleScene->updateHeartInfo();
     }
     battleScene->alignStateInfoBG();

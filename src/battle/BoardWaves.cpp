@@ -50,8 +50,8 @@ void BattleBoard::addBossMonster() {
     stageInfo = &dataManager->getStageInfo(userData->stage, isReplay ? battleScene->farmStage : userData->wave);
     dataManager->mapTileSet = tileSetOfStage(userData->stage);
 
-    if (dataManager->dungeonMode) {
-        spawnEnemy(dataManager->dungeonBossKind, kFieldCentre);
+    if (userData->dungeonMode()) {
+        spawnEnemy(userData->dungeonBossKind(), kFieldCentre);
     } else if (stageInfo->monsterIndex2 > 0) {
         spawnEnemy(stageInfo->monsterIndex1, kFieldCentre - kPairOffset);
         spawnEnemy(stageInfo->monsterIndex2, kFieldCentre + kPairOffset);
@@ -65,7 +65,7 @@ void BattleBoard::addBossMonster() {
 
 // Two new monsters are more than one frame has time to decode, so each is fetched ahead in a frame of its own.
 void BattleBoard::preloadNextWave() {
-    if (dataManager->dungeonMode)
+    if (userData->dungeonMode())
         return;
     const bool isReplay = battleScene->isBossSkipped;
     const bool isNewStage = userData->wave == kBossWave && !isReplay;
@@ -115,21 +115,25 @@ void BattleBoard::removeBossUnit(Unit* enemy, bool forced) {
     if (!isPresent(enemy))
         return;
     const Handle<Unit> kept = enemy; // Pruning may drop the roster's handle.
-    const bool inDungeon = dataManager->dungeonMode;
+    const bool inDungeon = userData->dungeonMode();
 
     if (Node* panel = enemy->bossPanel.get())
         panel->removeFromParent();
-    if (!forced && !inDungeon)
+    // A felled enemy is a kill, however it is taken away.
+    if ((!forced || enemy->dying) && !inDungeon)
         battleScene->updateAchieveObj(battleScene->isBossStage ? kAchieveBossesKilled : kAchieveMonstersKilled, 1);
     enemy->alive = false;
     removeAllBuffUnit(enemy);
     enemy->exists = false;
     enemy->removeFromParent();
 
-    if (isDungeonsLastBoss(*enemy))
-        return battleScene->dragonDungeonResult(true);
+    if (isDungeonsLastBoss(*enemy)) {
+        if (!isSettling)
+            battleScene->dragonDungeonResult(true);
+        return;
+    }
     if (inDungeon)
-        dataManager->dungeonBossKind = kMeteorDragon;
+        userData->dungeonBossFelled();
 
     if (enemies.size() >= kRosterLimit && !enemies.front()->exists)
         enemies.erase(enemies.begin());
@@ -141,7 +145,8 @@ void BattleBoard::removeBossUnit(Unit* enemy, bool forced) {
         battleScene->farmStage = waveReplayedAfter(battleScene->farmStage);
     else if (!inDungeon && !forced)
         advanceWave(enemy->getPosition());
-    startNextWave();
+    if (!isSettling)
+        startNextWave();
 }
 
 void BattleBoard::advanceWave(Vec2 lastEnemyPlace) {
@@ -173,11 +178,17 @@ void BattleBoard::startNextWave() {
     }
 }
 
-// The last removal spawns a wave, which must not be cleared in its turn; hence the copy.
+// The last removal spawns a wave, which must not be cleared in its turn; hence the copy. An enemy that reels from its
+// death blow is beaten: it falls with its loot, though its wave, like the others, starts again.
 void BattleBoard::clearAllBoss() {
     for (Unit* enemy : std::vector(enemies)) {
         const Vec2 place = enemy->getPosition();
-        drawBurst("particle/meteorImpact.plist", place + Vec2{0, 30}, depthAt(kSkyBand, place.y), 0.3f);
+        if (isFelled(enemy)) {
+            enemy->stopActing();
+            fallWithLoot(enemy);
+        } else {
+            drawBurst("particle/meteorImpact.plist", place + Vec2{0, 30}, depthAt(kSkyBand, place.y), 0.3f);
+        }
         removeBossUnit(enemy, true);
     }
 }

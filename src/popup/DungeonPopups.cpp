@@ -3,7 +3,6 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "popup/PopupLayer.h"
 #include "popup/WindowParts.h"
-#include "state/DataManager.h"
 #include "state/TextIds.h"
 #include "state/UserData.h"
 
@@ -56,23 +55,8 @@ void PopupLayer::initEnterDungeonPop() {
 }
 
 void PopupLayer::enterDungeonCallback() {
-    if (!ownerScene)
-        return;
-
-    UserData& user = *UserData::getInstance();
-    const int cost = user.getDungeonCost();
-    if (user.getCrystal() < cost) {
+    if (ownerScene && !ownerScene->enterDungeonScene())
         ownerScene->showSimplePop(localText(text::kNotEnoughCrystals), 1.0f);
-        return;
-    }
-
-    DataManager& data = *DataManager::getInstance();
-    data.dungeonMode = true;
-    data.dungeonBossKind = kFrancia;
-    user.addCrystal(-cost);
-    user.setBattleScene(nullptr);
-    user.saveGame();
-    ownerScene->enterDungeonScene();
 }
 
 Handle<PopupLayer> PopupLayer::showDungeonClearPop(const DungeonPrize& prize) {

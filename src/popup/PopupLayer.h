@@ -4,8 +4,8 @@
 #include "engine/scene/Layer.h"
 #include "popup/Equipment.h"
 #include "popup/PopupOwner.h"
+#include "state/DungeonPrize.h"
 #include "state/Labels.h"
-#include "state/UserData.h"
 
 #include <string>
 

@@ -14,9 +14,9 @@ public:
 
     virtual void showSimplePop(std::string_view text, float delay) = 0;
 
-    // The entry is paid and saved and the dungeon's flags are set. Stops this battle, removes every listener and fades
-    // into a new battle scene within a second.
-    virtual void enterDungeonScene() = 0;
+    // Enters the dungeon when the crystals pay for it: this battle is left, the fee paid and saved, and a new battle
+    // scene fades in within a second. False, changing nothing, when they fall short.
+    virtual bool enterDungeonScene() = 0;
 
     // Leaves the dungeon, saves, and returns to the normal battle.
     virtual void sceneEndProcess() = 0;

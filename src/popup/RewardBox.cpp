@@ -3,7 +3,6 @@
 #include "popup/PopupLayer.h"
 #include "popup/WindowParts.h"
 #include "state/TextIds.h"
-#include "state/UserData.h"
 
 #include <fmt/format.h>
 

@@ -21,7 +21,6 @@ namespace {
 
 constexpr Size kPlayfield{640, 1024};
 constexpr float kTabBarY = 24;
-constexpr int kDungeonSeconds = kHour;
 
 } // namespace
 
@@ -38,8 +37,8 @@ bool BattleScene::init() {
     userData->setBattleScene(this);
     heroAuto.fill(true);
     magicAuto.fill(true);
-    isBossStage = userData->wave == kBossWave || dataManager->dungeonMode;
-    resetBossTime(dataManager->dungeonMode ? kDungeonSeconds : bossSeconds(0));
+    isBossStage = userData->wave == kBossWave || userData->dungeonMode();
+    resetBossTime();
     audio().playMusic(kBattleMusic);
     spriteFrames().addSheet(kScreenSheet);
 
@@ -87,7 +86,7 @@ void BattleScene::addBoard() {
         showStageMessage(StageMessage::BossArrival);
     else
         updateMessageString(localText(text::kLogStageBegins, userData->stage));
-    if (isBossStage && !dataManager->dungeonMode)
+    if (isBossStage && !userData->dungeonMode())
         enlargeBosses();
     sendOutDragons();
 }

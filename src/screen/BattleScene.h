@@ -37,7 +37,7 @@ public:
     // The ways out (SceneExits.cpp). Each begins with leave().
     void goToTitle();
     void processRebirthCallback();
-    void enterDungeonScene() override;
+    bool enterDungeonScene() override;
     void sceneEndProcess() override;
 
     // The dungeon is decided, or the scene is on its way out.
@@ -82,7 +82,7 @@ public:
     void collectOrbs(double amount);
     void grantAirPlanes(int count);
     void grantHammerTime(int seconds);
-    void grantVipDays(int days); // They count from the server's time, so they arrive a second later.
+    void claimVipDays(int days); // They count from the server's time, so their ticket comes a second later.
     void updateLevelAllUnits(int levels) override;
     void updateLevelHammer(int levels) override;
     void updateCubeObj() override;
@@ -116,7 +116,6 @@ public:
     void updateDungeonEnterPop(int seconds);
     void enterDungeonCallback();
     void dragonDungeonResult(bool won) override;
-    void dungeonWon() override; // Gives the prize and saves it, once.
 
     // The tab bar, and the bottom menu as the board sees it (hud/TabBar.cpp).
     void menuTapCallback(MenuItem* sender);
@@ -194,13 +193,13 @@ private:
     void tickBless();
     void tickHammer();
     void setHammerOn(bool on);
-    void grantPendingVipDays();
+    void ticketClaimedVipDays();
 
     void showStageIcon(int place, int picture);
     void updateFundsMultiplier();
     void showBossControls();
     void showBossTime();
-    void resetBossTime(int seconds);
+    void resetBossTime();
     void enlargeBosses();
     void failBoss();
     bool isBossFelled() const;
@@ -211,7 +210,7 @@ private:
     void launchCoin(Vec2 from, std::function<void()> landed = {});
     void launchOrb(Vec2 from, int picture, std::function<void()> landed = {});
     void flyToPurse(Sprite& loot, Label& counter, std::function<void()> landed);
-    void collectLootInTheAir();
+    void showCollected(int type); // The counter of war funds or orbs collected has moved.
 
     Vec2 screenCentre() const { return getContentSize().centre(); }
     Vec2 topCentre() const { return {screenCentre().x, getContentSize().height}; }
@@ -219,9 +218,8 @@ private:
     DataManager* dataManager = DataManager::getInstance();
     UserData* userData = UserData::getInstance();
     Handle<InputListener> inputListener;
-    std::deque<int> dpsSamples;               // The damage of each of the last seconds.
-    int dpsTicks = 1;                         // The second of the scene that is being measured.
-    std::optional<DungeonPrize> dungeonPrize; // Given the moment the dungeon was won; the clear window shows it.
+    std::deque<int> dpsSamples;          // The damage of each of the last seconds.
+    int dpsTicks = 1;                    // The second of the scene that is being measured.
     PopupLayer* startUpWindow = nullptr; // The window about the save file. The rest of the start-up news waits for it.
 
     Menu* topMenu = nullptr;

@@ -21,11 +21,13 @@ constexpr float kDungeonFade = 1.0f;
 // The scene runs on through the first half of the fade, when the player's state already belongs to the next one. Only
 // the windows, which change nothing, go on sliding.
 void BattleScene::leave() {
-    // What was picked up, claimed or won is the player's before whatever saves on the way out.
-    collectLootInTheAir();
+    // What was beaten, picked up or claimed is the player's before whatever saves on the way out.
+    board->settleFelledEnemies();
+    userData->landAllLoot();
     // Then let go of the player's state, so that a save that fails on the way out is told on the next screen.
     userData->setBattleScene(nullptr);
-    grantPendingVipDays();
+    ticketClaimedVipDays();
+    userData->leaveDungeonBattle();
     board->state = BoardState::Stopped;
     unscheduleAll();
     for (Node* part : std::initializer_list<Node*>{board, battleMenu, lootLayer, dragonLayer, tutorialLayer}) {
@@ -54,23 +56,27 @@ void BattleScene::processRebirthCallback() {
     leave();
     audio().stopMusic();
     NativeUtils::unlockAchievement(online::kReborn);
+    userData->endDungeon();
 
     userData->addCrystal(saturate(battleMenu->crystalObj->price));
     userData->rebirthToResetGame();
     userData->saveGame();
     userData->sceneMode = kSceneModeRebirth;
-    dataManager->dungeonMode = false;
     director().replaceScene(sceneFactories().prologue(), kSceneFade);
 }
 
-void BattleScene::enterDungeonScene() {
+bool BattleScene::enterDungeonScene() {
+    if (!userData->canPayDungeon())
+        return false;
     leave();
+    userData->enterDungeon();
     director().replaceScene(createScene(), kDungeonFade);
+    return true;
 }
 
 void BattleScene::sceneEndProcess() {
     leave();
-    dataManager->dungeonMode = false;
+    userData->endDungeon();
     userData->saveGame();
     director().replaceScene(createScene(), kDungeonFade);
 }

@@ -64,13 +64,18 @@ void BattleScene::checkUnitLevelAchieve() {
 }
 
 void BattleScene::collectFunds(double amount) {
-    userData->addWarFunds(amount);
-    updateAchieveObj(kAchieveFundsCollected, saturate(amount));
+    userData->collect({.funds = amount});
+    showCollected(kAchieveFundsCollected);
 }
 
 void BattleScene::collectOrbs(double amount) {
-    userData->addOrbs(amount);
-    updateAchieveObj(kAchieveOrbsCollected, saturate(amount));
+    userData->collect({.orbs = amount});
+    showCollected(kAchieveOrbsCollected);
+}
+
+void BattleScene::showCollected(int type) {
+    if (TapMenuObj* row = battleMenu->findRow(kAchievementTab, type))
+        row->updateAchieve();
 }
 
 void BattleScene::grantAirPlanes(int count) {
@@ -86,20 +91,19 @@ void BattleScene::grantHammerTime(int seconds) {
 }
 
 // The days are the player's from the claim, but their ticket is counted from the server's time, which is asked for now
-// and has come a second later; a save in between counts them from the time known. A second claim in that second is
-// no first day, and brings no second gift.
-void BattleScene::grantVipDays(int days) {
-    if (userData->vipDays == 0 && !userData->hasClaimedVipDays()) {
-        grantHammerTime(kVipHammerHoursPerDay * kHour);
-        grantAirPlanes(kVipAirPlanesPerDay);
-    }
+// and has come a second later.
+void BattleScene::claimVipDays(int days) {
+    const VipGift gift = userData->claimVipDays(days);
+    if (gift.hammerSeconds > 0)
+        grantHammerTime(gift.hammerSeconds);
+    if (gift.airPlanes > 0)
+        grantAirPlanes(gift.airPlanes);
     userData->HttpSend(kTimeRequest, {}, kReplyTimeForVip);
-    userData->claimVipDays(days);
-    scheduleOnce(kVipReplyWait, [this](float) { grantPendingVipDays(); });
+    scheduleOnce(kVipReplyWait, [this](float) { ticketClaimedVipDays(); });
 }
 
-void BattleScene::grantPendingVipDays() {
-    if (!userData->grantClaimedVipDays())
+void BattleScene::ticketClaimedVipDays() {
+    if (!userData->addClaimedDaysToTicket())
         return;
     updateVIPInfo();
     alignStateInfoBG();

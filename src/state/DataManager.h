@@ -59,8 +59,6 @@ public:
     bool bgmOn = true;
     bool seOn = true;
     bool paused = false;
-    bool dungeonMode = false;
-    int dungeonBossKind = 0;
 
     StageTable stageTable;
     StringTable stringTable;

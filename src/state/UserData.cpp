@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace game {
 
@@ -50,6 +51,19 @@ void UserData::addOrbs(double amount) {
 
 void UserData::setBlessTime(int seconds) {
     blessTime = std::min(seconds, kMaxBlessTime);
+}
+
+void UserData::gainHeart() {
+    if (hearts >= kMaxHearts)
+        return;
+    if (++hearts == kMaxHearts)
+        setBlessTime(kMaxBlessTime);
+}
+
+int UserData::fillHearts() {
+    const int gained = kMaxHearts - std::exchange(hearts, kMaxHearts);
+    setBlessTime(kMaxBlessTime);
+    return gained;
 }
 
 } // namespace game

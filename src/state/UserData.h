@@ -2,6 +2,7 @@
 
 #include "engine/core/Saturate.h"
 #include "state/Achievements.h"
+#include "state/DungeonTrip.h"
 #include "state/SaveRecord.h"
 #include "state/UnitKinds.h"
 
@@ -55,13 +56,10 @@ struct PriceSum {
     double price = 0;
 };
 
-// What a won dungeon gives: its treasure, and the dragon of a card at the level that it now has, 1 for one new to the
-// player.
-struct DungeonPrize {
-    double orbs = 0;
-    double funds = 0;
-    int slot = 0;
-    int dragonLevel = 0;
+// What the first VIP day of a claim brings at once.
+struct VipGift {
+    int airPlanes = 0;
+    int hammerSeconds = 0;
 };
 
 // What the player's state tells the battle screen. One that is destroyed while registered unregisters itself.
@@ -137,11 +135,24 @@ public:
     int getDungeonCost() const;
     bool getOpenDragon() const;
 
-    // The dragon dungeon's prize (UserDungeon.cpp), drawn and given at once; the caller saves. The card is a draw from
-    // 1 to kCardDraws.
-    DungeonPrize grantDungeonPrize();
-    static constexpr int kCardDraws = 3000;
-    static int dragonSlotOfDraw(int draw);
+    // The dragon dungeon as one trip (UserDungeon.cpp). Entering pays the fee, starts the hour with the first boss and
+    // saves; false, with nothing paid, when the crystals fall short.
+    bool enterDungeon();
+    bool canPayDungeon() const { return getCrystal() >= getDungeonCost(); }
+    bool dungeonMode() const { return dungeon.on; } // The battle is the dungeon's.
+    int dungeonBossKind() const { return dungeon.bossKind; }
+    void dungeonBossFelled(); // The first boss is down, and the last comes.
+    // At the blow that fells the last boss: the prize is drawn, given and saved, once. Later calls return the same
+    // prize; null once the trip is lost, or without one.
+    const DungeonPrize* winDungeon();
+    // The time ran out or the player gave up. False, changing nothing, once the trip is decided.
+    bool loseDungeon();
+    bool isDungeonDecided() const { return dungeon.outcome != DungeonTrip::Outcome::Undecided; }
+    float spendDungeonTime(float seconds); // Returns the time left.
+    float dungeonSecondsLeft() const { return dungeon.secondsLeft; }
+    // The battle is left: a decided trip is over. endDungeon ends one on any terms.
+    void leaveDungeonBattle();
+    void endDungeon() { dungeon = {}; }
 
     // Rebirth (UserFormulas.cpp). The caller grants the crystals first and saves afterwards.
     double getRewardCrystalSumValue() const;
@@ -164,13 +175,14 @@ public:
     // VIP days, and progress while away (UserTime.cpp).
     int getTicketExpireDate() const; // Without a ticket, the value that kTicketTimeBase brings to -1.
     void setTicketExpireDate(int date) { ticketExpireDate = date; }
-    void addVIPTicketCount(int days);
-    // VIP days claimed are the player's at once, but their ticket waits a moment for the server's time: until they are
-    // granted, a save counts them from the time known.
-    void claimVipDays(int days) { vipDaysClaimed = saturatingAdd(vipDaysClaimed, days); }
-    bool hasClaimedVipDays() const { return vipDaysClaimed > 0; }
-    bool grantClaimedVipDays(); // False when none were waiting.
+    // VIP days claimed are the player's at once, and so is the first day's gift when no days are held or waiting; the
+    // caller pays the gift. Their ticket waits a moment for the server's time: until then, a save counts them from
+    // the time known.
+    VipGift claimVipDays(int days);
+    bool addClaimedDaysToTicket(); // False when none were waiting.
     void checkSpecialCooltime(std::int64_t now);
+    // The server's time as it has moved on since its last reply, or the device's before any reply of this run.
+    std::int64_t serverNow() const;
 
     struct FundsAndOrbs {
         double funds = 0;
@@ -189,13 +201,22 @@ public:
     static std::string qURLencode(std::string_view value);
 
     bool serverTimeReceived = false;
-    std::string serverMsg;    // The last time that the server gave.
+    std::string serverMsg;    // The text of the last time that the server gave; the clock is `lastServerTime`.
     int dungeonCountdown = 0; // Seconds until the dragon dungeon opens.
     int vipDaysGranted = 0;   // By the reply at load; the battle screen shows them once.
 
-    // Coins and orbs picked up on the board that are still flying to the purse. They are the player's: a save counts
-    // them, and the battle screen credits them as they land, or all at once when it is left.
-    FundsAndOrbs lootInTheAir;
+    // Loot (UserLoot.cpp). Coins and orbs picked up on the board are the player's from then: a save counts them while
+    // they fly to the purse, and they count in it as they land, or all at once when the battle screen is left. Rewards
+    // paid at once are collected by the same rule.
+    void pickUpLoot(FundsAndOrbs loot);
+    void landLoot(FundsAndOrbs loot);
+    FundsAndOrbs landAllLoot(); // Returns what landed.
+    void collect(FundsAndOrbs amounts);
+    FundsAndOrbs lootInTheAir() const { return flyingLoot; }
+
+    // Hearts (UserData.cpp). The fourth starts the bless's minute.
+    void gainHeart();
+    int fillHearts(); // Returns the hearts gained.
 
     int sceneMode = kSceneModeTitle;
     int stageCycle = 0;
@@ -218,10 +239,11 @@ private:
     void setDamagedSaveAside(const std::string& path);
     void applyServerTime(std::int64_t now);
     void startDungeonCountdown(std::int64_t now);
-    void grantVipDays(std::int64_t now);
+    void grantVipDailyGifts(std::int64_t now);
     void accrueAwayReward(float seconds);
-    std::int64_t serverNow() const;
+    void addVIPTicketCount(int days);
     void addClaimedVipDays(SaveRecord& record) const;
+    static void collectInto(SaveRecord& record, FundsAndOrbs amounts);
 
     StateListener* battleScene = nullptr;
     bool saveProtected = false; // The file could be neither read nor moved aside, so it must not be written over.
@@ -230,6 +252,8 @@ private:
     float playSinceSaveFailureTold = 0;
     SaveFileTrouble saveFileTrouble;
     int vipDaysClaimed = 0;
+    FundsAndOrbs flyingLoot;
+    DungeonTrip dungeon;
     mutable std::array<Spending, kRowCount> spending{};
 };
 

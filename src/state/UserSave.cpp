@@ -50,13 +50,7 @@ bool UserData::saveGame() {
 
 SaveRecord UserData::recordToSave() const {
     SaveRecord record = *this;
-    // The loot counts as its landing will count it.
-    const auto collect = [&record](double& purse, int counter, double amount) {
-        purse += amount;
-        addAchieveValueTo(record.achieve[counter], counter, saturate(amount));
-    };
-    collect(record.warFunds, kAchieveFundsCollected, lootInTheAir.funds);
-    collect(record.orbs, kAchieveOrbsCollected, lootInTheAir.orbs);
+    collectInto(record, flyingLoot); // As its landing will count it.
     addClaimedVipDays(record);
     return record;
 }

@@ -70,6 +70,8 @@ void UserData::handleReply(const HttpResponse& response, int kind) {
     serverMsg = message;
     if (kind == kReplyTimeAtLoad)
         applyServerTime(*now);
+    else if (serverTimeReceived)
+        lastServerTime = saturate(*now - kServerTimeBase); // The clock, set right.
 }
 
 } // namespace game

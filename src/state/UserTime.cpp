@@ -38,9 +38,8 @@ int UserData::getTicketExpireDate() const {
     return saturate(ticketEndOf(*this) - kTicketTimeBase);
 }
 
-// The last time that the server gave, or the device's where it has given none.
 std::int64_t UserData::serverNow() const {
-    return string_to_time_t(serverMsg).value_or(device().now());
+    return serverTimeReceived ? lastServerTime + kServerTimeBase : device().now();
 }
 
 void UserData::addVIPTicketCount(int days) {
@@ -48,7 +47,16 @@ void UserData::addVIPTicketCount(int days) {
     vipActive = true;
 }
 
-bool UserData::grantClaimedVipDays() {
+// A second claim in the second that the first waits is no first day.
+VipGift UserData::claimVipDays(int days) {
+    const bool isFirstDay = vipDays == 0 && vipDaysClaimed == 0;
+    vipDaysClaimed = saturatingAdd(vipDaysClaimed, days);
+    if (!isFirstDay)
+        return {};
+    return {.airPlanes = kVipAirPlanesPerDay, .hammerSeconds = kVipHammerHoursPerDay * kHour};
+}
+
+bool UserData::addClaimedDaysToTicket() {
     if (vipDaysClaimed <= 0)
         return false;
     addVIPTicketCount(std::exchange(vipDaysClaimed, 0));
@@ -64,7 +72,7 @@ void UserData::applyServerTime(std::int64_t now) {
     serverTimeReceived = true;
     checkSpecialCooltime(now);
     startDungeonCountdown(now);
-    grantVipDays(now);
+    grantVipDailyGifts(now);
     if (battleScene)
         battleScene->awayRewardArrived();
 }
@@ -122,7 +130,7 @@ void UserData::startDungeonCountdown(std::int64_t now) {
         settings().setInt(kDungeonHourSetting, nextHour);
 }
 
-void UserData::grantVipDays(std::int64_t now) {
+void UserData::grantVipDailyGifts(std::int64_t now) {
     const std::int64_t end = ticketEndOf(*this);
     if (end <= 0) {
         vipActive = false;

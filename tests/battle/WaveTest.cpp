@@ -58,9 +58,8 @@ TEST_F(WaveTest, ASkippedBossBringsTheOtherWavesRoundAndRound) {
 }
 
 TEST_F(WaveTest, TheDungeonsTwoBossesFollowEachOther) {
-    data().dungeonMode = true;
-    data().dungeonBossKind = kFrancia;
     user().dungeonClearCount = 150;
+    startDungeonTrip();
     board->addBossMonster();
     EXPECT_EQ(board->enemies.back()->hp, 2'050'000'000);
     killWave();
@@ -74,6 +73,7 @@ TEST_F(WaveTest, TheDungeonsTwoBossesFollowEachOther) {
     EXPECT_EQ(screen.dungeonsWon, 1);
     EXPECT_EQ(board->getAliveEnemyCount(), 0);
     EXPECT_EQ(user().wave, 1);
+    EXPECT_EQ(user().dungeonClearCount, 151) << "the board wins the prize, whatever screen it has";
 }
 
 TEST_F(WaveTest, StageOneThousandIsTheFirstAgainButHarder) {

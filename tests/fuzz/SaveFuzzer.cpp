@@ -21,7 +21,8 @@ void useEveryValue(UserData& user) {
         user.addAchieveValue(type, 1);
         user.getAchieveReward(type);
     }
-    user.addVIPTicketCount(1);
+    user.claimVipDays(1);
+    user.addClaimedDaysToTicket();
     user.checkSpecialCooltime(1'800'000'000);
     user.rebirthToResetGame();
 }

@@ -50,14 +50,14 @@ TEST_F(DungeonWindow, EntryNeedsTheWholePriceAndIsSaved) {
     openAndWait(PopupLayer::showEnterDungeonPop());
     tapOn(label("200"));
     EXPECT_THAT(screen.notices, testing::ElementsAre(localText(text::kNotEnoughCrystals)));
-    EXPECT_FALSE(data().dungeonMode);
+    EXPECT_FALSE(user().dungeonMode());
 
     user().crystal = 200;
     user().stage = 7;
     tapOn(label("200"));
-    EXPECT_EQ(screen.dungeonEntries, 1);
-    EXPECT_TRUE(data().dungeonMode);
-    EXPECT_EQ(data().dungeonBossKind, kFrancia);
+    EXPECT_EQ(screen.dungeonEntries, 2);
+    EXPECT_TRUE(user().dungeonMode());
+    EXPECT_EQ(user().dungeonBossKind(), kFrancia);
     EXPECT_EQ(saved().crystal, 0);
     EXPECT_EQ(saved().stage, 7);
 }

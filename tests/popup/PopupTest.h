@@ -16,7 +16,10 @@ public:
             closing->removePopLayer();
     }
     void showSimplePop(std::string_view text, float /*delay*/) override { notices.emplace_back(text); }
-    void enterDungeonScene() override { ++dungeonEntries; }
+    bool enterDungeonScene() override {
+        ++dungeonEntries;
+        return user.enterDungeon();
+    }
     void sceneEndProcess() override { ++dungeonExits; }
     bool& heroAutoFlag(int heroKind) override { return heroFlags[heroKind]; }
     bool& magicAutoFlag(int magicRow) override { return magicFlags[magicRow]; }
@@ -27,6 +30,7 @@ public:
     int dungeonExits = 0;
     std::map<int, bool> heroFlags;
     std::map<int, bool> magicFlags;
+    UserData& user = *UserData::getInstance();
 };
 
 class PopupTest : public support::GameTest {

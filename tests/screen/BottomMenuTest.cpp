@@ -99,11 +99,10 @@ TEST_F(BottomMenuTest, ThePanelStaysUpDuringAPauseAndTheFirstStepsOfTheTutorial)
 }
 
 TEST_F(BottomMenuTest, TheDungeonsTimeRunningOutLosesItAndEndsTheCharging) {
-    data().dungeonMode = true;
-    data().dungeonBossKind = kFrancia;
+    startDungeonTrip();
     enterBattle();
     const TapMenuObj& soldier = row(kHeroTab, kSoldier);
-    battle().bossTimeLeft = 0.15f;
+    user().spendDungeonTime(kDungeonSeconds - 0.15f);
     run(0.5f);
     ASSERT_TRUE(battle().isBattleOver());
     EXPECT_NE(battle().currentPopup, nullptr);

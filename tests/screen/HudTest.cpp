@@ -30,12 +30,14 @@ TEST_F(HudTest, AStageBossOrTheDungeonIsFoughtFromTheFirstFrame) {
         bool inDungeon;
         float bossSeconds;
     };
-    for (const Case& each : {Case{1, false, 30}, Case{kBossWave, false, 30}, Case{1, true, 3600}}) {
+    // The boss's time is the stage's rule, 30 s and 5 for each level of the cube, whenever the screen is built.
+    for (const Case& each : {Case{1, false, 50}, Case{kBossWave, false, 50}, Case{1, true, 3600}}) {
         SCOPED_TRACE(each.wave + 100 * each.inDungeon);
         user().wave = each.wave;
         user().cubes[kCubeBossTime].level = 4;
-        data().dungeonMode = each.inDungeon;
-        data().dungeonBossKind = kFrancia;
+        user().endDungeon();
+        if (each.inDungeon)
+            startDungeonTrip();
         enterBattle();
 
         const bool isBoss = each.wave == kBossWave || each.inDungeon;
@@ -133,7 +135,7 @@ TEST_F(HudTest, ABossThatOutlastsItsTimeIsFarmedForUntilItIsCalledBack) {
     user().wave = kBossWave;
     user().cubes[kCubeBossTime].level = 4;
     enterBattle();
-    run(29.5f); // A scene that opens on the boss has no bonus from the cube.
+    run(49.5f); // A scene that opens on the boss has the cube's bonus, as every boss does.
     EXPECT_FALSE(battle().isBossSkipped);
     run(1);
     EXPECT_TRUE(battle().isBossSkipped);

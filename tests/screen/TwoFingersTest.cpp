@@ -48,8 +48,7 @@ TEST_F(TwoFingers, APauseCannotFreezeAClosingWindowOverThePauseButton) {
 }
 
 TEST_F(TwoFingers, TheWayToTheTitleCannotCarryOffTheTreasureAndLeaveTheDungeonOpen) {
-    data().dungeonMode = true;
-    data().dungeonBossKind = kMeteorDragon;
+    startDungeonTrip(true);
     enterBattle();
     battle().optionLayer->showOptionPop(true);
     battle().optionLayer->toTitleCallback();

@@ -1,5 +1,8 @@
 #include "ScreenTest.h"
 #include "screen/panels/DragonInfoLayer.h"
+#include "state/FileOperation.h"
+
+#include <filesystem>
 
 namespace game {
 namespace {
@@ -13,9 +16,24 @@ protected:
         enterBattle();
     }
 
-    static void beInDungeon() {
-        data().dungeonMode = true;
-        data().dungeonBossKind = kFrancia;
+    // A new player past the tutorial, with no save file, so that a save must be made to be found.
+    static void startAfresh() {
+        std::filesystem::remove(FileOperation::getFilePath());
+        user().resetData();
+        user().tutorialStep = kTutorialOver;
+    }
+
+    // Fells the dungeon's last boss with one tap, its reel still to come.
+    void fellTheLastBoss() {
+        board().enemies.back()->hp = 1;
+        board().touchBeganCheck({});
+    }
+
+    void goToTheTitleAndBack() {
+        battle().goToTitle();
+        run(kFadeTime);
+        ASSERT_EQ(scene().name, "title");
+        enterBattle();
     }
 };
 
@@ -41,7 +59,8 @@ TEST_F(WaysOutTest, TheBackKeyAsksBeforeLeavingAndCancelIsFinal) {
 }
 
 TEST_F(WaysOutTest, NothingOfTheOldBattleReachesTheRebornPlayer) {
-    beInDungeon();
+    startAfresh();
+    startDungeonTrip();
     user().stage = 120;
     user().hammerTime = 1000;
     user().chargeCount.fill(500);
@@ -55,10 +74,14 @@ TEST_F(WaysOutTest, NothingOfTheOldBattleReachesTheRebornPlayer) {
     run(kFadeTime);
 
     EXPECT_EQ(scene().name, "prologue");
-    EXPECT_EQ(user().crystal, crystals);
-    EXPECT_EQ(user().stage, 1);
-    EXPECT_FALSE(data().dungeonMode);
-    EXPECT_EQ(savedRecord(), static_cast<const SaveRecord&>(user()));
+    EXPECT_FALSE(user().dungeonMode());
+    const SaveRecord saved = savedRecord();
+    EXPECT_EQ(saved.crystal, crystals);
+    EXPECT_EQ(saved.stage, 1);
+    EXPECT_EQ(saved.warFunds, 50);
+    EXPECT_EQ(saved.hammerTime, 1000);
+    EXPECT_EQ(saved.chargeCount[0], 0);
+    EXPECT_EQ(saved.rebirthCount, 1);
 }
 
 TEST_F(WaysOutTest, VipDaysClaimedJustBeforeLeavingAreGrantedAndSaved) {
@@ -84,8 +107,9 @@ TEST_F(WaysOutTest, LootInTheAirCountsOnceWhicheverWayTheBattleIsLeft) {
         {Way::ToTheTitle, false}, {Way::IntoTheDungeon, true}, {Way::OutOfTheDungeon, true}, {Way::ByARebirth, true}};
     for (const auto& each : ways) {
         SCOPED_TRACE(static_cast<int>(each.way));
-        user().resetData();
-        user().tutorialStep = kTutorialOver;
+        startAfresh();
+        if (each.way == Way::OutOfTheDungeon)
+            startDungeonTrip();
         enterBattleWithDungeonDueIn(0);
         run(2);
         const Vec2 field{320, 1000}; // About a second's flight from the purse.
@@ -104,8 +128,11 @@ TEST_F(WaysOutTest, LootInTheAirCountsOnceWhicheverWayTheBattleIsLeft) {
         case Way::ByARebirth: battle().processRebirthCallback(); break;
         }
         if (each.saves) {
-            EXPECT_EQ(savedRecord().warFunds, 120);
-            EXPECT_EQ(savedRecord().orbs, 9);
+            const SaveRecord saved = savedRecord();
+            EXPECT_EQ(saved.warFunds, 120);
+            EXPECT_EQ(saved.orbs, 9);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(FileOperation::getFilePath()));
         }
         run(2 * kFadeTime);
         EXPECT_EQ(user().warFunds, 120);
@@ -191,7 +218,7 @@ TEST_F(WaysOutTest, TheDungeonIsAnnouncedInItsLastHourAndOpensForThoseWhoCanPay)
 }
 
 TEST_F(WaysOutTest, AnOpeningThatFallsDueInsideTheDungeonWaits) {
-    beInDungeon();
+    startDungeonTrip();
     enterBattleWithDungeonDueIn(1);
     run(3);
     EXPECT_FALSE(battle().dungeonButton->isEnabled());
@@ -206,19 +233,17 @@ TEST_F(WaysOutTest, AnOpeningThatFallsDueInsideTheDungeonWaits) {
 TEST_F(WaysOutTest, TheDungeonIsWonAndItsPrizeSavedAtTheBlowThatFellsItsLastBoss) {
     for (const bool pressed : {false, true}) {
         SCOPED_TRACE(pressed);
-        user().resetData();
-        user().tutorialStep = kTutorialOver;
-        beInDungeon();
-        data().dungeonBossKind = kMeteorDragon;
+        startAfresh();
+        startDungeonTrip(true);
         enterBattle();
-        board().enemies.back()->hp = 1;
-        battle().bossTimeLeft = 0.01f;
-        board().touchBeganCheck({});
+        user().spendDungeonTime(kDungeonSeconds - 0.01f);
+        fellTheLastBoss();
         const SaveRecord atTheBlow = savedRecord();
         EXPECT_EQ(atTheBlow.dungeonClearCount, 1);
         EXPECT_EQ(atTheBlow.orbs, 1'000'000);
         EXPECT_EQ(atTheBlow.warFunds, 20'000'000);
-        EXPECT_EQ(atTheBlow.dragons, user().dragons);
+        EXPECT_EQ(std::ranges::count_if(atTheBlow.dragons, [](const DragonSlot& dragon) { return dragon.level == 1; }),
+                  1);
 
         if (pressed)
             battle().bossExitCallback();
@@ -231,7 +256,7 @@ TEST_F(WaysOutTest, TheDungeonIsWonAndItsPrizeSavedAtTheBlowThatFellsItsLastBoss
 }
 
 TEST_F(WaysOutTest, NothingReplacesTheDungeonsFirstResult) {
-    beInDungeon();
+    startDungeonTrip();
     enterBattle();
     battle().dragonDungeonResult(true);
     const PopupLayer* result = battle().currentPopup;
@@ -241,6 +266,36 @@ TEST_F(WaysOutTest, NothingReplacesTheDungeonsFirstResult) {
     battle().showInfoPop(kSoldier);
     pressBack();
     EXPECT_EQ(battle().currentPopup, result);
+}
+
+// The fee buys one hour and at most one prize. The title leaves an undecided dungeon with the time its clock had left,
+// and a won one is over, whenever the title is confirmed.
+TEST_F(WaysOutTest, OneFeeGivesOneHourAndAtMostOnePrizeHoweverTheTitleIsUsed) {
+    user().crystal = user().getDungeonCost() + 60;
+    ASSERT_TRUE(user().enterDungeon());
+    user().dungeonBossFelled();
+    enterBattle();
+    run(2);
+    user().spendDungeonTime(3000);
+    run(0.5f);
+    const float left = battle().bossTimeLeft;
+    EXPECT_LT(left, 600);
+    goToTheTitleAndBack();
+    EXPECT_TRUE(user().dungeonMode());
+    EXPECT_EQ(battle().bossTimeLeft, left) << "the hour goes on from where it was";
+    EXPECT_EQ(board().enemies.back()->kind, kMeteorDragon);
+
+    fellTheLastBoss();
+    runFrames(1);
+    goToTheTitleAndBack(); // In the boss's reel, before the banner.
+    EXPECT_FALSE(user().dungeonMode());
+    EXPECT_NE(board().enemies.back()->kind, kMeteorDragon);
+    EXPECT_EQ(user().dungeonClearCount, 1);
+    EXPECT_EQ(user().orbs, 1'000'008) << "the prize, and the boss's orbs, which no one was left to pick up";
+    EXPECT_EQ(user().crystal, 60);
+    goToTheTitleAndBack();
+    EXPECT_FALSE(user().dungeonMode());
+    EXPECT_EQ(user().dungeonClearCount, 1);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ void drawCardOf(int slot) {
     std::uint32_t seed = 0;
     do {
         seedRandom(++seed);
-    } while (UserData::dragonSlotOfDraw(randomInt(1, UserData::kCardDraws)) != slot);
+    } while (dragonSlotOfDraw(randomInt(1, kCardDraws)) != slot);
     seedRandom(seed);
 }
 
@@ -35,9 +35,11 @@ TEST_F(DungeonPrizes, TheTreasureGrowsWithTheWinsBeforeAndTheCardGivesADragonOrA
         user().dungeonClearCount = each.clears;
         user().fundsMultiplier = each.multiplier;
         user().dragons[each.slot] = each.before;
+        user().crystal = user().getDungeonCost();
+        ASSERT_TRUE(user().enterDungeon());
         drawCardOf(each.slot);
 
-        const DungeonPrize prize = user().grantDungeonPrize();
+        const DungeonPrize prize = *user().winDungeon();
         EXPECT_EQ(prize.orbs, each.orbs);
         EXPECT_EQ(prize.funds, each.funds);
         EXPECT_EQ(prize.slot, each.slot);
@@ -50,10 +52,55 @@ TEST_F(DungeonPrizes, TheTreasureGrowsWithTheWinsBeforeAndTheCardGivesADragonOrA
     }
 }
 
+// The fee buys one hour and at most one prize, however often the win is asked for; a way out leaves an undecided trip
+// with its time and ends a decided one.
+TEST_F(DungeonPrizes, OneFeeBuysOneHourAndAtMostOnePrize) {
+    const int cost = user().getDungeonCost();
+    user().crystal = cost - 1;
+    EXPECT_FALSE(user().enterDungeon());
+    EXPECT_FALSE(user().dungeonMode());
+    EXPECT_EQ(user().crystal, cost - 1);
+    EXPECT_EQ(user().winDungeon(), nullptr);
+
+    user().crystal = cost + 60;
+    ASSERT_TRUE(user().enterDungeon());
+    EXPECT_EQ(savedRecord()->crystal, 60) << "the entry is saved";
+    EXPECT_EQ(user().dungeonBossKind(), kFrancia);
+    EXPECT_EQ(user().spendDungeonTime(3000), 600);
+    user().leaveDungeonBattle();
+    EXPECT_TRUE(user().dungeonMode()) << "the title leaves the trip as it was";
+    EXPECT_EQ(user().dungeonSecondsLeft(), 600);
+    user().dungeonBossFelled();
+    EXPECT_EQ(user().dungeonBossKind(), kMeteorDragon);
+
+    const DungeonPrize* prize = user().winDungeon();
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(savedRecord()->dungeonClearCount, 1) << "the win is saved";
+    EXPECT_EQ(user().winDungeon(), prize);
+    EXPECT_FALSE(user().loseDungeon());
+    EXPECT_EQ(user().spendDungeonTime(700), 600) << "the clock stops at the win";
+    EXPECT_EQ(user().dungeonClearCount, 1);
+    EXPECT_EQ(user().orbs, 1'000'000);
+    user().leaveDungeonBattle();
+    EXPECT_FALSE(user().dungeonMode());
+    EXPECT_EQ(user().winDungeon(), nullptr);
+    EXPECT_EQ(user().crystal, 60);
+
+    user().crystal = user().getDungeonCost();
+    ASSERT_TRUE(user().enterDungeon());
+    EXPECT_EQ(user().dungeonSecondsLeft(), 3600) << "a new fee buys a new hour";
+    EXPECT_TRUE(user().loseDungeon());
+    EXPECT_EQ(user().winDungeon(), nullptr);
+    EXPECT_FALSE(user().loseDungeon());
+    user().leaveDungeonBattle();
+    EXPECT_FALSE(user().dungeonMode());
+    EXPECT_EQ(user().dungeonClearCount, 1);
+}
+
 TEST(DragonCards, AreCommonRareAndVeryRare) {
     std::array<int, kDragonCount> chances{};
-    for (int draw = 1; draw <= UserData::kCardDraws; ++draw)
-        ++chances.at(UserData::dragonSlotOfDraw(draw));
+    for (int draw = 1; draw <= kCardDraws; ++draw)
+        ++chances.at(dragonSlotOfDraw(draw));
     EXPECT_THAT(chances, testing::ElementsAre(2500, 480, 20));
 }
 

@@ -25,6 +25,11 @@ protected:
         replyAt(noon);
     }
 
+    static void claim(int days) {
+        user().claimVipDays(days);
+        ASSERT_TRUE(user().addClaimedDaysToTicket());
+    }
+
     static void endTicketAt(std::int64_t time) { user().setTicketExpireDate(static_cast<int>(time - kTicketTimeBase)); }
     static std::int64_t ticketEnd() { return user().getTicketExpireDate() + kTicketTimeBase; }
 };
@@ -246,17 +251,47 @@ TEST_F(ServerTime, ClaimedVipDaysCountFromNowOrFromTheEndOfTheTicket) {
     EXPECT_EQ(ticketEnd(), -1);
     machine.device.startTime = noon - 5 * kDay;
     user().vipDays = -2;
-    user().addVIPTicketCount(1);
+    claim(1);
     EXPECT_EQ(ticketEnd(), noon - 4 * kDay) << "the device's clock serves until the server has spoken";
 
-    user().handleReply({200, R"({"msg":"2026-06-15 12:00:00"})"}, kReplyTimeForVip);
-    EXPECT_FALSE(user().serverTimeReceived);
-    user().addVIPTicketCount(3);
+    user().setTicketExpireDate(0);
+    user().vipDays = 0;
+    replyAt(noon);
+    claim(3);
     EXPECT_EQ(ticketEnd(), noon + 3 * kDay);
-    user().addVIPTicketCount(2);
+    claim(2);
     EXPECT_EQ(ticketEnd(), noon + 5 * kDay);
-    EXPECT_EQ(user().vipDays, 6);
+    EXPECT_EQ(user().vipDays, 5);
     EXPECT_TRUE(user().vipActive);
+}
+
+// The battle moves the server's time on every second; a claim whose own reply fails counts from there, and so does a
+// save in the second that the ticket waits.
+TEST_F(ServerTime, ClaimedVipDaysCountFromTheServersTimeAsItHasMovedOn) {
+    replyAt(noon);
+    user().lastServerTime += 2 * kHour;
+    user().claimVipDays(1);
+    user().handleReply({500, ""}, kReplyTimeForVip);
+    const SaveRecord saved = user().recordToSave();
+    EXPECT_EQ(saved.ticketExpireDate + kTicketTimeBase, noon + 2 * kHour + kDay);
+    ASSERT_TRUE(user().addClaimedDaysToTicket());
+    EXPECT_EQ(ticketEnd(), noon + 2 * kHour + kDay);
+
+    user().handleReply({200, R"({"msg":"2026-06-17 15:00:00"})"}, kReplyTimeForVip);
+    EXPECT_EQ(user().serverNow(), noon + 2 * kDay + 3 * kHour) << "a reply sets the clock right";
+}
+
+TEST_F(ServerTime, TheFirstVipDayBringsItsGiftAtTheClaimOnce) {
+    const VipGift firstDay{.airPlanes = 30, .hammerSeconds = 6 * kHour};
+    const auto gifts = [](const VipGift& gift) { return std::pair{gift.airPlanes, gift.hammerSeconds}; };
+    EXPECT_EQ(gifts(user().claimVipDays(2)), gifts(firstDay));
+    EXPECT_EQ(gifts(user().claimVipDays(1)), gifts({})) << "a second claim in the second that the first waits";
+    ASSERT_TRUE(user().addClaimedDaysToTicket());
+    EXPECT_EQ(user().vipDays, 3);
+    EXPECT_EQ(gifts(user().claimVipDays(1)), gifts({})) << "days are still held";
+    ASSERT_TRUE(user().addClaimedDaysToTicket());
+    user().vipDays = 0;
+    EXPECT_EQ(gifts(user().claimVipDays(1)), gifts(firstDay));
 }
 
 TEST(LocalTimeDeathTest, DaysAreCalendarDaysInTheLocalZone) {

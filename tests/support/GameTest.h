@@ -49,6 +49,14 @@ protected:
         callback(response);
     }
 
+    // A paid trip into the dragon dungeon, at its first boss or its last.
+    static void startDungeonTrip(bool atLastBoss = false) {
+        user().addCrystal(user().getDungeonCost());
+        ASSERT_TRUE(user().enterDungeon());
+        if (atLastBoss)
+            user().dungeonBossFelled();
+    }
+
     // The time is local, as in "2026-01-01 12:00:00".
     void answerTime(const std::string& time) { answer({200, R"({"error":0,"msg":")" + time + R"("})"}); }
 

@@ -55,9 +55,11 @@ void BattleScene::showBossTime() {
     bossTimeLabel->setString(fmt::format("{:.1f} sec", seconds));
 }
 
-void BattleScene::resetBossTime(int seconds) {
-    bossTimeTotal = static_cast<float>(seconds);
-    bossTimeLeft = bossTimeTotal;
+// A stage's boss has its full time whenever it comes, by the one rule; the dungeon's has what its hour has left.
+void BattleScene::resetBossTime() {
+    const bool inDungeon = userData->dungeonMode();
+    bossTimeTotal = inDungeon ? kDungeonSeconds : static_cast<float>(bossSeconds(userData->cubes[kCubeBossTime].level));
+    bossTimeLeft = inDungeon ? userData->dungeonSecondsLeft() : bossTimeTotal;
 }
 
 void BattleScene::enlargeBosses() {
@@ -72,11 +74,12 @@ void BattleScene::enlargeBosses() {
 void BattleScene::spendBossTime(float seconds) {
     if (!isBossStage || isBossSkipped)
         return;
-    bossTimeLeft -= seconds;
+    // The dungeon's hour is the trip's, and goes on from where it was after a way out and back in.
+    bossTimeLeft = userData->dungeonMode() ? userData->spendDungeonTime(seconds) : bossTimeLeft - seconds;
     showBossTime();
     if (bossTimeLeft > 0 || isBossFelled())
         return;
-    if (dataManager->dungeonMode)
+    if (userData->dungeonMode())
         dragonDungeonResult(false);
     else
         failBoss();
@@ -102,7 +105,7 @@ void BattleScene::bossExitCallback() {
     // A finger can lift from the button just after the boss has died, or while it falls.
     if (dataManager->paused || !isBossStage || isBossFelled())
         return;
-    if (dataManager->dungeonMode) {
+    if (userData->dungeonMode()) {
         dragonDungeonResult(false);
         return;
     }

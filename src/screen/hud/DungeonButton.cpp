@@ -21,7 +21,7 @@ void BattleScene::tickDungeonCountdown() {
     int& countdown = userData->dungeonCountdown;
     if (countdown > 0)
         --countdown;
-    if (userData->getCrystal() < userData->getDungeonCost() || isRewardBoxShown)
+    if (!userData->canPayDungeon() || isRewardBoxShown)
         return;
 
     if (countdown > 0) {
@@ -32,7 +32,7 @@ void BattleScene::tickDungeonCountdown() {
     updateDungeonEnterPop(0);
 
     // An opening that falls due inside the dungeon waits for the player's return.
-    if (!dataManager->dungeonMode) {
+    if (!userData->dungeonMode()) {
         dungeonButton->setEnabled(true);
         countdown = kSecondsBetweenOpenings;
     }
@@ -56,23 +56,16 @@ void BattleScene::enterDungeonCallback() {
     showDungeonEnterPop(false);
 }
 
-// The prize is the player's from the blow that fells the last boss, before its reel and the banner: a window closed, a
-// kill or a power cut at any later frame takes nothing back, and the windows only show it.
-void BattleScene::dungeonWon() {
-    if (dungeonPrize || isBattleOver())
-        return;
-    dungeonPrize = userData->grantDungeonPrize();
-    userData->saveGame();
-}
-
+// The prize is the player's from the blow that fells the last boss (the board wins it then), and the windows only show
+// it. Once won, neither the time running out nor the button can lose it while the boss falls.
 void BattleScene::dragonDungeonResult(bool won) {
-    // Once won, neither the time running out nor the button can lose it while the boss falls.
-    if (isBattleOver() || (!won && dungeonPrize))
+    if (isBattleOver())
         return;
-    if (won)
-        dungeonWon();
+    const DungeonPrize* prize = won ? userData->winDungeon() : nullptr;
+    if (won ? !prize : !userData->loseDungeon())
+        return;
     optionLayer->removePop(); // A finger resting on its way to the title would leave the dungeon undecided.
-    openPop(won ? PopupLayer::showDungeonClearPop(*dungeonPrize) : PopupLayer::showDungeonLosePop(), order::kTopWindow);
+    openPop(prize ? PopupLayer::showDungeonClearPop(*prize) : PopupLayer::showDungeonLosePop(), order::kTopWindow);
     board->state = BoardState::Stopped;
     board->allUnitsToIdlAction();
 }

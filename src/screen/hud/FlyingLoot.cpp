@@ -5,7 +5,6 @@
 #include "screen/menu/BattleMenu.h"
 
 #include <fmt/format.h>
-#include <utility>
 
 namespace game {
 
@@ -15,28 +14,24 @@ constexpr float kFlightSecondsPerPoint = 0.002f;
 
 } // namespace
 
-// Loot from the board is the player's once it is picked up, and counts in the purse when it lands there. What is still
-// in the air when the scene is left counts then (collectLootInTheAir), and a save counts it all along.
+// Loot from the board is the player's once it is picked up; the player's state counts it while it flies, and in the
+// purse as it lands.
 void BattleScene::gatherCoin(Vec2 from, int amount) {
-    userData->lootInTheAir.funds += amount;
-    launchCoin(from, [this, amount] {
-        userData->lootInTheAir.funds -= amount;
-        collectFunds(amount);
+    const UserData::FundsAndOrbs coin{.funds = static_cast<double>(amount)};
+    userData->pickUpLoot(coin);
+    launchCoin(from, [this, coin] {
+        userData->landLoot(coin);
+        showCollected(kAchieveFundsCollected);
     });
 }
 
 void BattleScene::gatherOrb(Vec2 from, int amount, int picture) {
-    userData->lootInTheAir.orbs += amount;
-    launchOrb(from, picture, [this, amount] {
-        userData->lootInTheAir.orbs -= amount;
-        collectOrbs(amount);
+    const UserData::FundsAndOrbs orb{.orbs = static_cast<double>(amount)};
+    userData->pickUpLoot(orb);
+    launchOrb(from, picture, [this, orb] {
+        userData->landLoot(orb);
+        showCollected(kAchieveOrbsCollected);
     });
-}
-
-void BattleScene::collectLootInTheAir() {
-    const UserData::FundsAndOrbs loot = std::exchange(userData->lootInTheAir, {});
-    collectFunds(loot.funds);
-    collectOrbs(loot.orbs);
 }
 
 void BattleScene::launchCoin(Vec2 from, std::function<void()> landed) {

@@ -30,7 +30,7 @@ constexpr int kMaxFundsMultiplier = 100;
 
 void BattleScene::addStageStrip() {
     const Vec2 middle = topCentre() + Vec2{0, -40};
-    if (dataManager->dungeonMode) {
+    if (userData->dungeonMode()) {
         addSprite(*this, "dragonDungeonMark.png", {.at = middle, .z = order::kStageStrip});
         return;
     }
@@ -61,7 +61,7 @@ void BattleScene::showStageIcon(int place, int picture) {
 }
 
 void BattleScene::updateStageInfo() {
-    if (dataManager->dungeonMode)
+    if (userData->dungeonMode())
         return;
     for (int i = 0; i < std::ssize(kStripPlaces); ++i)
         showStageIcon(i, dataManager->mapTileSet + kStripPlaces[i].stageOffset);
@@ -71,7 +71,7 @@ void BattleScene::updateStageInfo() {
 
     isBossStage = userData->wave == kBossWave;
     if (isBossStage)
-        resetBossTime(bossSeconds(userData->cubes[kCubeBossTime].level));
+        resetBossTime();
     if (isBossStage && !isBossSkipped) {
         enlargeBosses();
         showStageMessage(StageMessage::BossArrival);

@@ -152,10 +152,12 @@ void BattleScene::updateHeartInfo() {
     const int hearts = isVip ? kMaxHearts : userData->hearts;
     if (hearts < 0 || hearts > kMaxHearts)
         return;
+    // The minute comes with the fourth heart, so a new screen only shows what is left of it; but a fourth heart gained
+    // while VIP days held the bless has its minute still to come.
     if (isVip)
         userData->blessOn = true;
-    else if (hearts == kMaxHearts)
-        userData->addBlessTime(kMaxBlessTime);
+    else if (hearts == kMaxHearts && userData->getBlessTime() < 1)
+        userData->setBlessTime(kMaxBlessTime);
 
     blessBar->setVisible(isVip || userData->getBlessTime() > 0);
     blessTimeLabel->setString(isVip ? localText(text::kBlessEndless) : fmt::format("{} / {}", hearts, kMaxHearts));

@@ -134,7 +134,7 @@ void TapMenuObj::payAchievementReward() {
     case kRewardOrbs: battleScene->collectOrbs(amount); break;
     case kRewardAirPlanes: battleScene->grantAirPlanes(amount); break;
     case kRewardHammerTime: battleScene->grantHammerTime(amount); break;
-    case kRewardVipDays: battleScene->grantVipDays(amount); break;
+    case kRewardVipDays: battleScene->claimVipDays(amount); break;
     }
 }
 

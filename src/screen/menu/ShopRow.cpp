@@ -90,7 +90,7 @@ std::string TapMenuObj::grantShopItem() {
         battleScene->grantHammerTime(item.amount * kMinute);
         return localText(text::kBoughtHammerTime, item.amount);
     case Goods::Bless:
-        battleScene->updateAchieveObj(kAchieveHearts, item.amount - std::exchange(userData->hearts, item.amount));
+        battleScene->updateAchieveObj(kAchieveHearts, userData->fillHearts());
         battleScene->updateHeartInfo();
         battleScene->alignStateInfoBG();
         return localText(text::kBoughtBless);

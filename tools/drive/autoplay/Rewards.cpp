@@ -15,7 +15,7 @@ constexpr std::array<CubeKind, kCubeCount> kCubesByUse{kCubeTapDamage, kCubeOrbs
                                                        kCubeBossTime,  kCubeBoxChance, kCubeHeroHp,   kCubeAirShip};
 
 bool isInDungeon() {
-    return DataManager::getInstance()->dungeonMode;
+    return UserData::getInstance()->dungeonMode();
 }
 
 } // namespace
