@@ -101,6 +101,7 @@ public:
     // goes straight to the purse, since no one is left to pick it up, and its wave ends, with no next wave on this
     // board.
     void settleFelledEnemies();
+    static bool isFelled(const Unit* enemy) { return isPresent(enemy) && enemy->dying; } // And reels.
 
     // Heroes, flyers and summons take the field (BoardJoining.cpp).
     void addJoinUnit(int kind, bool withEffect);
@@ -295,7 +296,6 @@ private:
     void advanceWave(Vec2 lastEnemyPlace);
     // Its death wins the dungeon.
     bool isDungeonsLastBoss(const Unit& enemy) const { return userData->dungeonMode() && enemy.kind == kMeteorDragon; }
-    static bool isFelled(const Unit* enemy) { return isPresent(enemy) && enemy->dying; }
     void fallWithLoot(Unit* enemy); // Its burst and its loot.
     void startNextWave();
     void placeOnField(const Handle<Unit>& unit);
