@@ -82,6 +82,7 @@ void Script::execute(Words words) {
         {"setting", &Script::setting},
         {"save", &Script::save},
         {"disk", &Script::disk},
+        {"server", &Script::server},
         {"restart", &Script::restart},
     };
     const auto command = kCommands.find(words.take());
@@ -258,6 +259,13 @@ void Script::disk(Words& words) {
     if (state != "full" && state != "free")
         throw std::runtime_error(R"(the disk is "full" or "free", not ")" + state + '"');
     session.disk().isFull = state == "full";
+}
+
+void Script::server(Words& words) {
+    const std::string state = words.take();
+    if (state != "down" && state != "up")
+        throw std::runtime_error(R"(the server is "down" or "up", not ")" + state + '"');
+    session.network().isDown = state == "down";
 }
 
 void Script::restart(Words& words) {

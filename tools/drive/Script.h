@@ -51,6 +51,7 @@ private:
     void setting(Words& words);
     void save(Words& words);
     void disk(Words& words);
+    void server(Words& words);
     void restart(Words& words);
 
     void keepOn(Words& words, const std::function<void()>& step);

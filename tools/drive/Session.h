@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/FillingDisk.h"
+#include "drive/ServerOutage.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "platform/CurlHttpClient.h"
@@ -64,6 +65,7 @@ public:
     platform::OffscreenView& view();
     platform::HeadlessMachine& machine() { return headless; }
     FillingDisk& disk() { return filling; }
+    ServerOutage& network() { return outage; }
 
     // Prints the game's errors, and throws when it has missed an asset or a text. Every frame does this.
     void checkLog();
@@ -83,6 +85,7 @@ private:
     std::atomic<std::int64_t> serverClock = 0;
     std::optional<timeserver::TimeServer> server;
     platform::CurlHttpClient http;
+    ServerOutage outage{http};
     std::optional<Engine> engine;
     std::unique_ptr<Application> application;
     std::optional<platform::OffscreenView> offscreen;
