@@ -31,6 +31,10 @@ InfoTexts addMagicIcon(Node& box, int row, float x) {
     return {localText(text::kMagicNames[row]), text::kMagicDescriptions[row], text::kAutoCast};
 }
 
+std::string crystalGain(int crystals) {
+    return "+ " + BattleBoard::convertNumber(crystals);
+}
+
 } // namespace
 
 Handle<PopupLayer> PopupLayer::showInfo(int id, bool /*unused*/, PopupOwner* owner) {
@@ -136,8 +140,8 @@ void PopupLayer::initRebirthPop(int crystals, MenuCallback confirm) {
     addTurningCube(box, {.at = {260, 445}, .z = 3});
     addSprite(box, "unitLockBG.png", {.at = {256, 352}, .z = 4, .scale = {0.95f, 0.95f}});
     addSprite(box, "add_crystal.png", {.at = {252, 350}, .z = 5});
-    addLabel(
-        box, "+ " + BattleBoard::convertNumber(crystals),
+    rebirthCrystalsLabel = addLabel(
+        box, crystalGain(crystals),
         {.size = 24, .anchor = kMiddleLeft, .at = {240, 354}, .z = 5, .color = kCrystalBlue, .shadow = kHardShadow});
     addLabel(box, localText(text::kRebirthExplanation),
              {.size = 16, .box = {{480, 240}}, .anchor = kUpperLeft, .at = {15, 320}, .z = 3, .shadow = kHardShadow});
@@ -151,6 +155,11 @@ void PopupLayer::initRebirthPop(int crystals, MenuCallback confirm) {
     };
     addChoice(text::kCancel, kWhite, handler(this, &PopupLayer::removeSelfPopCallback), -124);
     addChoice(text::kRebirth, kCrystalBlue, std::move(confirm), 124);
+}
+
+void PopupLayer::showRebirthCrystals(int crystals) {
+    if (rebirthCrystalsLabel)
+        rebirthCrystalsLabel->setString(crystalGain(crystals));
 }
 
 } // namespace game

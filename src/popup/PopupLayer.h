@@ -40,6 +40,9 @@ public:
     static Handle<PopupLayer> showInfo(int id, bool unused, PopupOwner* owner);
     static Handle<PopupLayer> showChangeLocal(MenuCallback cancel, MenuCallback confirm);
     static Handle<PopupLayer> showRebirthPop(int crystals, MenuCallback confirm);
+    // The board fights on under the rebirth window, and what its press pays may change meanwhile. Other windows take no
+    // notice.
+    void showRebirthCrystals(int crystals);
 
     // The dragon dungeon (DungeonPopups.cpp, RewardBox.cpp). The opener sets `ownerScene`. The clear shows a prize
     // that was given when the dungeon was won.
@@ -149,6 +152,7 @@ private:
 
     int infoId = 0;
     std::vector<TextLabel*> localLabels;
+    TextLabel* rebirthCrystalsLabel = nullptr;
 
     Weak<Sprite> bannerSpr;
     Weak<Sprite> tapHint;

@@ -54,6 +54,8 @@ TextLabel::TextLabel(std::string_view initialText, float size, float thaiSize)
     : Label(initialText, textFont(), textSize(size, thaiSize)), sizeInText(size), sizeInThai(thaiSize) {}
 
 void TextLabel::setTextSize(float size, float thaiSize) {
+    if (keepsFont)
+        return;
     sizeInText = size;
     sizeInThai = thaiSize;
     setFontSize(textSize(size, thaiSize));

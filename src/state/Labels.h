@@ -24,12 +24,13 @@ public:
     // `thaiSize` is the size in the Thai font, which runs larger.
     TextLabel(std::string_view initialText, float size, float thaiSize);
 
+    // Sets its size in both fonts and takes the current language's, unless it keeps its font.
     void setTextSize(float size, float thaiSize);
 
     // Takes the current language's font and size, unless it keeps its font.
     void followLanguage();
 
-    // From now on, keeps the font and size it has through any change of language.
+    // From now on, keeps the font and size it has through any change of language or of its text size.
     void keepFont() { keepsFont = true; }
 
 private:

@@ -288,50 +288,61 @@ TEST_F(HudTest, TheServersTimeRunsOnOnlyOnceItIsKnown) {
     EXPECT_EQ(user().lastServerTime, known + 3);
 }
 
-// The reward is the player's at the press, whether it was known when the screen was built or came with a late reply:
-// ten tenths of it are paid and saved with nothing left waiting, a second press pays nothing, and the coins that fly
-// after add nothing.
+// The reward is the player's at the press, whether it waited when the screen was built, came with a late reply, or
+// both: the away funds and orbs are paid as ten flights of a tenth each, remainders dropped, and saved with nothing
+// left waiting; a second press pays nothing, and the coins that fly after add nothing.
 TEST_F(HudTest, TheAwayRewardIsPaidAndSavedAtThePressOnceAndItsCoinsAddNothing) {
-    for (const bool lateReply : {false, true}) {
-        SCOPED_TRACE(lateReply);
+    // A server time from long before and a party that deals damage have the reply pay for two days, the most it pays,
+    // at 12 war funds and 8 orbs a kill.
+    const struct {
+        const char* waiting;
+        double awayFunds, awayOrbs;
+        int awaySeconds, lastServerTime, dps;
+        double paidFunds, paidOrbs;
+        int collected; // The counter of war funds collected, which stops at its first goal.
+    } cases[] = {
+        {"from the last run", 1005, 57, 60, 0, 0, 1000, 50, 1000},
+        {"from the late reply", 0, 0, 0, 1, 1000, 69'120, 46'080, 10'000},
+        {"from both", 1005, 57, 60, 1, 1000, 70'100, 46'120, 10'000},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.waiting);
         user().resetData();
         user().tutorialStep = kTutorialOver;
-        if (lateReply) {
-            user().lastServerTime = 1;
-            user().dps = 1000;
-        } else {
-            user().awayFunds = 1005;
-            user().awayOrbs = 57;
-            user().awaySeconds = 60;
-        }
+        user().awayFunds = each.awayFunds;
+        user().awayOrbs = each.awayOrbs;
+        user().awaySeconds = each.awaySeconds;
+        user().lastServerTime = each.lastServerTime;
+        user().dps = each.dps;
         enterBattle();
-        if (lateReply) // To the request that the start sent.
-            answerTime("2026-01-01 12:00:00");
-        const double paidFunds = std::floor(user().awayFunds / 10) * 10;
-        const double paidOrbs = std::floor(user().awayOrbs / 10) * 10;
-        ASSERT_GT(paidFunds, 10);
+        answerTime("2026-01-01 12:00:00"); // To the request that the start sent.
         run(kSlideTime);
-        if (lateReply) {
-            EXPECT_EQ(row(kShopTab, 1).cooltimeCount, row(kShopTab, 1).cooltimeMax);
-        }
         const double funds = user().warFunds;
         const double orbs = user().orbs;
-        const int collected = user().getAchieveValue(kAchieveFundsCollected);
 
         press(battle().rewardBoxButton);
         press(battle().rewardBoxButton);
         for (const SaveRecord& record : {savedRecord(), static_cast<const SaveRecord&>(user())}) {
-            EXPECT_EQ(record.warFunds, funds + paidFunds);
-            EXPECT_EQ(record.orbs, orbs + paidOrbs);
+            EXPECT_EQ(record.warFunds, funds + each.paidFunds);
+            EXPECT_EQ(record.orbs, orbs + each.paidOrbs);
             EXPECT_EQ(record.awayFunds + record.awayOrbs + record.awaySeconds, 0);
         }
         run(2);
-        EXPECT_EQ(user().warFunds, funds + paidFunds);
-        EXPECT_EQ(user().orbs, orbs + paidOrbs);
-        EXPECT_EQ(user().getAchieveValue(kAchieveFundsCollected),
-                  std::min<double>(collected + paidFunds, user().getAchieveGoal(kAchieveFundsCollected)));
+        EXPECT_EQ(user().warFunds, funds + each.paidFunds);
+        EXPECT_EQ(user().orbs, orbs + each.paidOrbs);
+        EXPECT_EQ(user().getAchieveValue(kAchieveFundsCollected), each.collected);
         EXPECT_FALSE(isOnScreen(battle().rewardBoxButton));
     }
+}
+
+// The time away that a late reply brings fills the shop's charges, as it would have at the start.
+TEST_F(HudTest, ALateReplyFillsTheShopsCharges) {
+    user().lastServerTime = 1;
+    enterBattle();
+    const TapMenuObj& shopRow = row(kShopTab, 1);
+    EXPECT_LT(shopRow.cooltimeCount, shopRow.cooltimeMax);
+    answerTime("2026-01-01 12:00:00");
+    EXPECT_EQ(shopRow.cooltimeCount, shopRow.cooltimeMax);
 }
 
 TEST_F(HudTest, WhatWaitedFromTheLastRunIsOfferedAtOnceAndTheServersTimeOffersMoreOnceItIsTaken) {

@@ -196,7 +196,7 @@ TEST_F(LanguagePicks, EveryLabelHasTheFontAndSizeOfAFreshStartInThePickedLanguag
 // the Korean one lacks the Thai.
 TEST_F(LanguagePicks, TheConfirmedWindowSlidesOutAsItWas) {
     for (const auto& [first, picked] :
-         std::vector<std::pair<int, int>>{{kThai, kEnglish}, {kThai, kJapanese}, {kKorean, kJapanese}}) {
+         std::vector<std::pair<int, int>>{{kThai, kEnglish}, {kThai, kJapanese}, {kThai, kKorean}}) {
         const std::string path = fmt::format("from {} to {}", first, picked);
         ASSERT_NO_FATAL_FAILURE(start(first));
         ASSERT_NO_FATAL_FAILURE(pickInWindow(picked)) << path;

@@ -134,6 +134,29 @@ TEST_F(OtherRowsTest, TheCrystalBarFillsUpToStageHundredAndThenOffersRebirth) {
     }
 }
 
+// The board fights on under the rebirth window, and each new wave sums the crystals of the rebirth again from the stage
+// and the war funds spent: the window says what its press pays.
+TEST_F(OtherRowsTest, TheRebirthWindowShowsTheCrystalsThatItsPressPays) {
+    user().stage = kRebirthStage;
+    user().crystal = 5;
+    enterBattle();
+    press(battle().tabButtons[kCubeTab]);
+    press(menu().crystalObj->upgradeButton);
+    run(kSlideTime);
+    const Node& window = *battle().currentPopup;
+    EXPECT_NE(findText(window, "+ 10"), nullptr);
+
+    user().stage = 600;         // Half as many again.
+    battle().updateStageInfo(); // As the next wave does.
+    EXPECT_NE(findText(window, "+ 15"), nullptr);
+    user().unitLevel[kTapHammerRow] = 400; // And some for the war funds that this took.
+    battle().updateStageInfo();
+    EXPECT_NE(findText(window, "+ 17"), nullptr);
+
+    pressInPopup(text::kRebirth);
+    EXPECT_EQ(user().crystal, 5 + 17);
+}
+
 TEST_F(OtherRowsTest, ACubeRisesOnceBetweenRebirthsAndCountsAtOnce) {
     user().crystal = 100;
     enterBattle();

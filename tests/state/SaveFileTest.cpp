@@ -211,6 +211,31 @@ TEST_F(SaveFile, CurrenciesKeepEveryUnitAndStopAtTheLargestWord) {
     EXPECT_GE(user().orbs, INT_MAX * 1e9);
 }
 
+// The loot in the air counts in a save as its landing will, so a veteran's counter that stands at its last goal stays
+// there: one past it is more than play gives, and the loader would set the whole game aside.
+TEST_F(SaveFile, LootInTheAirLeavesACounterAtItsLastGoal) {
+    constexpr int kLastLevel = kAchievementLevels - 1;
+    const struct {
+        int counter;
+        UserData::FundsAndOrbs loot;
+    } cases[] = {
+        {kAchieveFundsCollected, {.funds = 120}},
+        {kAchieveOrbsCollected, {.orbs = 9}},
+    };
+    for (const auto& [counter, loot] : cases) {
+        SCOPED_TRACE(counter);
+        user().resetData();
+        const AchieveSlot atTheGoal{.value = UserData::getAchieveGoalByLevel(counter, kLastLevel), .level = kLastLevel};
+        user().achieve[counter] = atTheGoal;
+        user().lootInTheAir = loot;
+        saveAndRestart();
+        EXPECT_THAT(machine.log.errors, IsEmpty());
+        EXPECT_EQ(user().achieve[counter], atTheGoal);
+        EXPECT_EQ(user().warFunds, loot.funds);
+        EXPECT_EQ(user().orbs, loot.orbs);
+    }
+}
+
 TEST_F(SaveFile, EachDamagedFileIsKeptAsideAndANewGameBegins) {
     const Words good = newGameWith({{317, 55}});
     const std::string damaged[] = {

@@ -18,8 +18,8 @@ struct ListeningScreen final : StateListener {
     int failedSaves = 0;
 };
 
-// The kills that the longest time away pays for, at the best rate.
-inline constexpr double kTwoDaysOfKills = double{kMostAwaySeconds} / kHour * kAwayKillsPerHour;
+// The kills that the longest time away pays for, at the best rate: one each half minute for two days.
+inline constexpr double kTwoDaysOfKills = 5'760;
 
 class StateTest : public support::GameTest {
 protected:

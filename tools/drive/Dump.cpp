@@ -20,8 +20,8 @@ namespace {
 class Json {
 public:
     // `root` names what is written, for a value that JSON cannot hold, when it is not the whole dump.
-    explicit Json(const char* root = nullptr) {
-        if (root)
+    explicit Json(std::string_view root = {}) {
+        if (!root.empty())
             steps.push_back({.name = root});
     }
 
@@ -42,7 +42,7 @@ public:
     }
 
     template <class Value>
-    void member(const char* name, const Value& value) {
+    void member(std::string_view name, const Value& value) {
         key(name);
         write(value);
     }
@@ -73,9 +73,9 @@ public:
         writer.EndObject();
     }
 
-    void key(const char* name) {
+    void key(std::string_view name) {
         steps.back().name = name;
-        writer.Key(name);
+        writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
     }
     void null() { writer.Null(); }
     std::string text() const { return buffer.GetString(); }
@@ -94,13 +94,15 @@ private:
     std::string path() const {
         std::string text;
         for (const Step& step : steps)
-            text += fmt::format("{}{}", text.empty() ? "" : ".", step.name ? step.name : std::to_string(step.index));
+            text += fmt::format("{}{}", text.empty() ? "" : ".",
+                                step.name.empty() ? std::to_string(step.index) : std::string(step.name));
         return text;
     }
 
-    // A member by its name, or an element by its index.
+    // A member by its name, or an element, which has none, by its index. The names are those that the dump's code
+    // spells out, which outlive it.
     struct Step {
-        const char* name = nullptr;
+        std::string_view name;
         std::size_t index = 0;
     };
     std::vector<Step> steps;

@@ -140,6 +140,9 @@ void TapMenuObj::buildCrystalBar() {
 void TapMenuObj::updateCrystalBar() {
     price = userData->getRewardCrystalSumValue();
     upgradeCostLabel->setString("+" + BattleBoard::convertNumber(price));
+    // The press pays this price, which may have changed under the open window.
+    if (battleScene->currentPopup)
+        battleScene->currentPopup->showRebirthCrystals(saturate(price));
     // The count keeps the number font, which is the same in every language.
     crystalLabel->setString(BattleBoard::convertNumber(userData->getCrystal()));
     showGauge(static_cast<float>(userData->stage) / kRebirthStage);
