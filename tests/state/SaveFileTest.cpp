@@ -227,7 +227,7 @@ TEST_F(SaveFile, LootInTheAirLeavesACounterAtItsLastGoal) {
         user().resetData();
         const AchieveSlot atTheGoal{.value = UserData::getAchieveGoalByLevel(counter, kLastLevel), .level = kLastLevel};
         user().achieve[counter] = atTheGoal;
-        user().lootInTheAir = loot;
+        user().pickUpLoot(loot);
         saveAndRestart();
         EXPECT_THAT(machine.log.errors, IsEmpty());
         EXPECT_EQ(user().achieve[counter], atTheGoal);
