@@ -102,8 +102,13 @@ Request readCommandLine(std::span<const char* const> arguments) {
     ValueOption dataFolder{.keep = keepIn("a folder", options.dataFolder)};
     ValueOption server{
         .keep = keepIn("a time server's http or https URL, such as http://127.0.0.1:83", options.server, isServerUrl)};
-    ValueOption size{.keep = [&](const std::string& /*name*/, const std::string& value) {
-        options.size = platform::parseFrameSize(value);
+    ValueOption size{.keep = [&](const std::string& name, const std::string& value) {
+        options.size = platform::frameSizeFrom(value);
+        if (!options.size)
+            refuseValue(name,
+                        fmt::format("WIDTHxHEIGHT, each from {} to {}, such as 720x1280", platform::kSmallestFrameSide,
+                                    platform::kLargestFrameSide),
+                        value);
     }};
 
     CLI::App commandLine("Bramblemoor: tap, hire heroes, win dragons and be reborn.", "bramblemoor");
