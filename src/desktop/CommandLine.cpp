@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <fmt/core.h>
 #include <functional>
 #include <iterator>
@@ -42,6 +43,32 @@ void check(const ValueOption& value) {
         value.keep(name, each);
 }
 
+// Says what the option takes and what it was given, where an empty value is none.
+[[noreturn]] void refuseValue(const std::string& name, std::string_view takes, std::string_view value) {
+    const std::string given = value.empty() ? "none was given" : fmt::format(R"(not "{}")", value);
+    throw std::runtime_error(fmt::format("{} takes {}; {}", name, takes, given));
+}
+
+bool startsWithCaseless(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::ranges::equal(text.substr(0, prefix.size()), prefix,
+                              [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+// An http or https address with a host, which is all that the game's client can ask for the time.
+bool isServerUrl(std::string_view url) {
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (!startsWithCaseless(url, scheme))
+            continue;
+        std::string_view authority = url.substr(scheme.size());
+        authority = authority.substr(0, authority.find_first_of("/?#"));
+        if (const std::size_t userEnd = authority.rfind('@'); userEnd != std::string_view::npos)
+            authority.remove_prefix(userEnd + 1);
+        return !authority.empty() && !authority.starts_with(':');
+    }
+    return false;
+}
+
 [[noreturn]] void refuseWord(std::string_view word) {
     throw std::runtime_error(fmt::format(R"(the game takes only options, not "{}"{})", word, kHelpHint));
 }
@@ -63,18 +90,25 @@ void checkExtras(const std::vector<std::string>& extras, std::span<const char* c
 Request readCommandLine(std::span<const char* const> arguments) {
     Request request;
     Options& options = request.options;
-    // Any word but an empty one, which was not given, is kept, and the game finds out whether it can use it.
-    const auto keepIn = [](std::string_view takes, std::optional<std::string>& kept) {
-        return [takes, &kept](const std::string& name, const std::string& value) {
-            if (value.empty())
-                throw std::runtime_error(fmt::format("{} takes {}; none was given", name, takes));
+    // A word of the right form is kept, and the game finds out whether it can use it.
+    const auto keepIn = [](std::string_view takes, std::optional<std::string>& kept,
+                           bool (*hasForm)(std::string_view) = nullptr) {
+        return [takes, &kept, hasForm](const std::string& name, const std::string& value) {
+            if (value.empty() || (hasForm && !hasForm(value)))
+                refuseValue(name, takes, value);
             kept = value;
         };
     };
     ValueOption dataFolder{.keep = keepIn("a folder", options.dataFolder)};
-    ValueOption server{.keep = keepIn("a time server's URL, such as http://127.0.0.1:83", options.server)};
-    ValueOption size{.keep = [&](const std::string& /*name*/, const std::string& value) {
-        options.size = platform::parseFrameSize(value);
+    ValueOption server{
+        .keep = keepIn("a time server's http or https URL, such as http://127.0.0.1:83", options.server, isServerUrl)};
+    ValueOption size{.keep = [&](const std::string& name, const std::string& value) {
+        options.size = platform::frameSizeFrom(value);
+        if (!options.size)
+            refuseValue(name,
+                        fmt::format("WIDTHxHEIGHT, each from {} to {}, such as 720x1280", platform::kSmallestFrameSide,
+                                    platform::kLargestFrameSide),
+                        value);
     }};
 
     CLI::App commandLine("Bramblemoor: tap, hire heroes, win dragons and be reborn.", "bramblemoor");

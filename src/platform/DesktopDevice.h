@@ -10,6 +10,8 @@ public:
     std::string language() override;
     std::int64_t now() override;
     std::uint32_t randomSeed() override { return static_cast<std::uint32_t>(now()); }
+    // Returns at once. The opener's own output goes nowhere, and when it cannot open the address, one line of the
+    // game's own on standard error says so.
     void openUrl(std::string_view url) override;
     void keepScreenOn(bool on) override;
 };

@@ -3,28 +3,23 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fmt/core.h>
-#include <stdexcept>
 
 namespace platform {
 
 namespace {
-
-constexpr int kSmallestSide = 64;
-constexpr int kLargestSide = 8192;
 
 // 0 for anything but a number in range.
 float sideFrom(std::string_view digits) {
     int side = 0;
     const char* end = digits.data() + digits.size();
     const bool whole = std::from_chars(digits.data(), end, side).ptr == end;
-    return whole && side >= kSmallestSide && side <= kLargestSide ? static_cast<float>(side) : 0;
+    return whole && side >= kSmallestFrameSide && side <= kLargestFrameSide ? static_cast<float>(side) : 0;
 }
 
 // What a window may fill of the screen's free area, which has its title bar above it.
 engine::Size roomOn(engine::Size screen) {
     constexpr float kRoomForTitleBar = 64;
-    return {screen.width, std::max(screen.height - kRoomForTitleBar, float{kSmallestSide})};
+    return {screen.width, std::max(screen.height - kRoomForTitleBar, float{kSmallestFrameSide})};
 }
 
 engine::Size largestOfShape(engine::Size shape, engine::Size room) {
@@ -34,15 +29,14 @@ engine::Size largestOfShape(engine::Size shape, engine::Size room) {
 
 } // namespace
 
-engine::Size parseFrameSize(std::string_view text) {
-    if (const std::size_t cross = text.find('x'); cross != std::string_view::npos) {
-        const engine::Size size{sideFrom(text.substr(0, cross)), sideFrom(text.substr(cross + 1))};
-        if (size.width > 0 && size.height > 0)
-            return size;
-    }
-    const std::string given = text.empty() ? "none was given" : fmt::format(R"(not "{}")", text);
-    throw std::runtime_error(fmt::format("--size takes WIDTHxHEIGHT, each from {} to {}, such as 720x1280; {}",
-                                         kSmallestSide, kLargestSide, given));
+std::optional<engine::Size> frameSizeFrom(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos)
+        return std::nullopt;
+    const engine::Size size{sideFrom(text.substr(0, cross)), sideFrom(text.substr(cross + 1))};
+    if (size.width > 0 && size.height > 0)
+        return size;
+    return std::nullopt;
 }
 
 engine::Size frameSizeFitting(engine::Size screen) {

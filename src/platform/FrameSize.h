@@ -2,13 +2,18 @@
 
 #include "engine/core/Geometry.h"
 
+#include <optional>
 #include <string_view>
 
 namespace platform {
 
-// Reads the value of --size, such as "720x1280". Anything else, or a size no window could have, throws
-// std::runtime_error, saying what --size takes and what it was given; an empty text is none.
-engine::Size parseFrameSize(std::string_view text);
+// The sides that a window may have.
+inline constexpr int kSmallestFrameSide = 64;
+inline constexpr int kLargestFrameSide = 8192;
+
+// Reads a size such as "720x1280": nothing for anything else, or for a size no window could have. What a command line
+// says to one who wrote something else is its own to word.
+std::optional<engine::Size> frameSizeFrom(std::string_view text);
 
 // The largest window that fits the screen's free area and that one of the game's designs fills without bars.
 engine::Size frameSizeFitting(engine::Size screen);

@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 #include "engine/host/Http.h"
+#include "engine/host/Log.h"
 #include "state/GameConfig.h"
 #include "state/LocalTime.h"
 #include "state/UserData.h"
@@ -55,6 +56,11 @@ void UserData::HttpSend(std::string_view name, const std::vector<std::string>& p
 
 void UserData::handleReply(const HttpResponse& response, int kind) {
     if (response.status != kHttpOk) {
+        // The battle screen may not be open yet at the start, so the log tells it too; the start asks once.
+        if (kind == kReplyTimeAtLoad)
+            logger().error(fmt::format("the time server {} does not answer, so the away reward, VIP days and the "
+                                       "dungeon's hours wait for it",
+                                       gameConfig().serverAddress));
         if (battleScene)
             battleScene->showConnectFailed();
         return;

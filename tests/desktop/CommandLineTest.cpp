@@ -27,7 +27,7 @@ std::string mistakeIn(const Arguments& arguments) {
 // A mistake says what was wrong and what is expected.
 TEST(CommandLine, EachMistakeSaysWhatWasWrongAndWhatIsExpected) {
     const std::string size = "--size takes WIDTHxHEIGHT, each from 64 to 8192, such as 720x1280";
-    const std::string server = "--server takes a time server's URL, such as http://127.0.0.1:83";
+    const std::string server = "--server takes a time server's http or https URL, such as http://127.0.0.1:83";
     const std::string help = "; --help lists the options";
     const std::pair<Arguments, std::string> cases[] = {
         {{"--bogus"}, "there is no option --bogus" + help},
@@ -45,6 +45,13 @@ TEST(CommandLine, EachMistakeSaysWhatWasWrongAndWhatIsExpected) {
         {{"--data-dir", "--size", "720x1280"}, "--data-dir takes a folder; none was given"},
         {{"--server"}, server + "; none was given"},
         {{"--server="}, server + "; none was given"},
+        {{"--server", "notaurl"}, server + R"(; not "notaurl")"},
+        {{"--server", "ftp://127.0.0.1/"}, server + R"(; not "ftp://127.0.0.1/")"},
+        {{"--server", "127.0.0.1:83"}, server + R"(; not "127.0.0.1:83")"},
+        {{"--server", "http://"}, server + R"(; not "http://")"},
+        {{"--server", "https:///time"}, server + R"(; not "https:///time")"},
+        {{"--server", "http://:83/"}, server + R"(; not "http://:83/")"},
+        {{"--server", "http://me@/"}, server + R"(; not "http://me@/")"},
         {{"--data-dir", ""}, "--data-dir takes a folder; none was given"},
         {{"--size"}, size + "; none was given"},
         {{"--size", "big"}, size + R"(; not "big")"},
@@ -66,6 +73,8 @@ TEST(CommandLine, EachOptionKeepsItsValue) {
         {{"--data-dir", "saves", "--server", "http://127.0.0.1:8083/", "--size", "720x1280"},
          {.dataFolder = "saves", .server = "http://127.0.0.1:8083/", .size = engine::Size{720, 1280}}},
         {{"--size=64x96", "--data-dir=-saves", "--"}, {.dataFolder = "-saves", .size = engine::Size{64, 96}}},
+        {{"--server=HTTPS://[::1]"}, {.server = "HTTPS://[::1]"}},
+        {{"--server", "http://me@time.example:8083/?"}, {.server = "http://me@time.example:8083/?"}},
     };
     for (const Case& each : cases) {
         const Request request = readCommandLine(each.arguments);

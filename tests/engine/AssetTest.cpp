@@ -5,6 +5,7 @@
 #include "engine/scene/ParticleSystemQuad.h"
 #include "support/EngineTest.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace engine {
@@ -91,6 +92,34 @@ TEST_F(Settings, AnUnreadableStoreGivesTheDefaults) {
         EXPECT_EQ(settings().getInt("a", 5), 5);
         EXPECT_EQ(std::exchange(machine.log.errors, {}).size(), 1U);
     }
+}
+
+TEST_F(Settings, ABrokenStoreIsKeptAsideWithWhereItBreaks) {
+    const std::string path = dataFolder.path() / "settings.json";
+    const struct {
+        std::string text;
+        std::string problem;
+    } cases[] = {
+        {"{\n  \"local_string\": 3,\n}\n", "line 3, column 1: Missing a name for object member"},
+        // A column counts characters, not bytes.
+        {"{\"ภาษา\" 4}", "line 1, column 9: Missing a colon after a name of object member"},
+        {"[3]", "it is not an object"},
+    };
+    for (int number = 1; const auto& [text, problem] : cases) {
+        machine.files.replace(path, text);
+        restartEngine();
+        settings().setBool("flag", true);
+
+        const std::string keptAs = fmt::format("{}.damaged-{}", path, number++);
+        EXPECT_EQ(machine.files.read(keptAs).bytes, text) << problem;
+        EXPECT_THAT(std::exchange(machine.log.errors, {}),
+                    testing::ElementsAre(fmt::format("cannot read {}: {}; it is kept as {}, and the default settings "
+                                                     "are used",
+                                                     path, problem, keptAs)));
+    }
+    restartEngine();
+    EXPECT_TRUE(settings().getBool("flag", false));
+    EXPECT_THAT(machine.log.errors, testing::IsEmpty());
 }
 
 } // namespace

@@ -8,9 +8,11 @@ namespace {
 using engine::Size;
 
 TEST(FrameSize, OnlyAWholeSensibleSizeIsRead) {
-    EXPECT_EQ(parseFrameSize("720x1280"), (Size{720, 1280}));
-    for (const char* text : {"", "720", "x", "720x", "720x1280x", "-720x1280", "0x0", "720x99999999999", "7.5x1280"})
-        EXPECT_THROW(parseFrameSize(text), std::runtime_error) << text;
+    EXPECT_EQ(frameSizeFrom("720x1280"), (Size{720, 1280}));
+    EXPECT_EQ(frameSizeFrom("64x8192"), (Size{64, 8192}));
+    for (const char* text :
+         {"", "720", "x", "720x", "720x1280x", "-720x1280", "0x0", "720x99999999999", "7.5x1280", "63x64", "64x8193"})
+        EXPECT_EQ(frameSizeFrom(text), std::nullopt) << text;
 }
 
 TEST(FrameSize, TheFirstWindowFitsTheScreenInTheShapeOfItsDesign) {

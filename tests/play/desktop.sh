@@ -40,6 +40,7 @@ says() {
 refuses "there is no option --bogus; --help lists the options" "$game" --bogus
 refuses '--data-dir takes a folder; none was given' "$game" --data-dir ""
 refuses --size "$game" --size big
+refuses "--server takes a time server's http or https URL" "$game" --server notaurl
 refuses "display WAYLAND_DISPLAY=wayland-77" env SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=wayland-77 DISPLAY= "$game"
 refuses "neither DISPLAY nor WAYLAND_DISPLAY is set" env SDL_VIDEODRIVER=x11 DISPLAY= WAYLAND_DISPLAY= "$game"
 touch "$scratch/file"
@@ -83,6 +84,10 @@ wait $!
 [[ -f $folder/notes.2024.tmp ]] || fail "the game removed a file of the player's"
 
 says "720x8000 does not fit the screen, so the window opens at " "$game" --size 720x8000
+kill $!
+wait $!
+
+says "the time server http://127.0.0.1:1/ does not answer" "$game" --server http://127.0.0.1:1/
 kill $!
 wait $!
 

@@ -3,6 +3,7 @@
 #include "state/LocalTime.h"
 #include "timeserver/TimeServer.h"
 
+#include <fmt/core.h>
 #include <future>
 #include <httplib.h>
 
@@ -58,6 +59,7 @@ TEST_F(Network, TheTimeServersClockReachesTheGame) {
     user().HttpSend("unknown", {}, kReplyTimeForVip);
     awaitReply();
     EXPECT_EQ(screen.failures, 1);
+    EXPECT_THAT(machine.log.errors, testing::IsEmpty());
 }
 
 TEST_F(Network, AServerThatIsDownIsAFailure) {
@@ -65,6 +67,19 @@ TEST_F(Network, AServerThatIsDownIsAFailure) {
     startGame(goneServer);
     awaitReply();
     EXPECT_EQ(screen.failures, 1);
+}
+
+TEST_F(Network, AServerThatDoesNotAnswerTheStartIsToldOnceWithWhatWaitsForIt) {
+    const std::string goneServer = TimeServer().address();
+    startGame(goneServer);
+    awaitReply();
+    user().HttpSend(kTimeRequest, {}, kReplyTimeForVip);
+    awaitReply();
+    EXPECT_EQ(screen.failures, 2);
+    EXPECT_THAT(machine.log.errors,
+                testing::ElementsAre(fmt::format("the time server {} does not answer, so the away reward, VIP days and "
+                                                 "the dungeon's hours wait for it",
+                                                 goneServer)));
 }
 
 // Were either to wait for the reply, this test would never end.

@@ -1,4 +1,5 @@
 #include "StateTest.h"
+#include "engine/core/KeyValueStore.h"
 
 #include <filesystem>
 
@@ -146,6 +147,19 @@ TEST_F(SaveTrouble, TheStartLeavesOneMessageAboutTheSaveFileItFound) {
     ASSERT_TRUE(user().saveGame());
     restartGame(host);
     EXPECT_EQ(user().takeSaveFileTrouble().kind, Kind::None);
+}
+
+TEST_F(SaveTrouble, ABrokenSettingsFileThatCannotBeMovedAsideIsNotWrittenOver) {
+    const std::string path = files().dataFolder() + "/settings.json";
+    const std::string_view broken = R"({"local_string": 3,})";
+    writeFile(path, broken);
+    troubled.canMoveAside = false;
+    restartGame(host);
+    user();
+    settings().setBool(kMusicOnSetting, false);
+
+    EXPECT_EQ(files().read(path).bytes, broken);
+    EXPECT_THAT(machine.log.errors, testing::Contains(HasSubstr("it cannot be moved aside")));
 }
 
 } // namespace

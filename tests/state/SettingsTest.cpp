@@ -106,7 +106,7 @@ TEST(Tables, ABrokenOneIsRefusedWithItsFileAndRow) {
         {"{}", "it is not an array"},
         {"[{},\n{]", "line 2"},
         {std::string(1'000'000, '['), "line 1"},
-        {"[0.000000000000000000000000000001e-2147483639]", "line 1: A number is out of range"},
+        {"[0.000000000000000000000000000001e-2147483639]", "line 1, column 40: A number is out of range"},
         {R"([{"note":"\"1e123456"},7])", "row 2"},
         {"[{},7]", "row 2: it is not an object"},
         {R"([{},{},{"hp":"40"}])", R"(row 3: "hp" is not)"},

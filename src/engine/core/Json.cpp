@@ -8,8 +8,17 @@ namespace engine::json {
 
 namespace {
 
+// Where the offset is as an editor shows it: the line, and the character in that line, each counted from 1. The
+// problem loses its full stop, since a caller may go on with the line.
 std::string problemAt(std::string_view text, std::size_t offset, std::string_view problem) {
-    return fmt::format("line {}: {}", 1 + std::ranges::count(text.substr(0, offset), '\n'), problem);
+    if (problem.ends_with('.'))
+        problem.remove_suffix(1);
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t lastBreak = before.rfind('\n');
+    const std::string_view lineBefore = lastBreak == std::string_view::npos ? before : before.substr(lastBreak + 1);
+    const auto isCharacterStart = [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; };
+    return fmt::format("line {}, column {}: {}", 1 + std::ranges::count(before, '\n'),
+                       1 + std::ranges::count_if(lineBefore, isCharacterStart), problem);
 }
 
 // RapidJSON overflows on an exponent near the end of the int range, and then reads far outside its table of powers.
@@ -42,7 +51,7 @@ std::string parse(rapidjson::Document& document, std::string_view text) {
     if (text.empty())
         return "it is empty";
     if (const std::size_t offset = findHugeExponent(text); offset != std::string_view::npos)
-        return problemAt(text, offset, "A number is out of range.");
+        return problemAt(text, offset, "A number is out of range");
 
     document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
     if (document.HasParseError())

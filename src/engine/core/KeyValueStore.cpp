@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fmt/core.h>
+#include <optional>
 #include <rapidjson/prettywriter.h>
 #include <utility>
 
@@ -37,8 +38,11 @@ KeyValueStore::KeyValueStore() {
     }
 
     rapidjson::Document document;
-    if (!json::parse(document, file.bytes).empty() || !document.IsObject()) {
-        logger().error(fmt::format("cannot read {}; using the default settings", storePath()));
+    std::string problem = json::parse(document, file.bytes);
+    if (problem.empty() && !document.IsObject())
+        problem = "it is not an object";
+    if (!problem.empty()) {
+        setAside(problem);
         return;
     }
     for (const auto& member : std::as_const(document).GetObject()) {
@@ -47,6 +51,15 @@ KeyValueStore::KeyValueStore() {
         else if (member.value.IsNumber() && std::isfinite(member.value.GetDouble()))
             values[member.name.GetString()] = member.value.GetDouble();
     }
+}
+
+void KeyValueStore::setAside(std::string_view problem) {
+    // The player may have edited the file by hand, so their lines are kept for them to mend, as a damaged save is.
+    const std::optional<std::string> keptAs = files().moveAside(storePath());
+    fileProtected = !keptAs;
+    const std::string outcome = keptAs ? fmt::format("it is kept as {}, and the default settings are used", *keptAs)
+                                       : "it cannot be moved aside, so the default settings are used and not saved";
+    logger().error(fmt::format("cannot read {}: {}; {}", storePath(), problem, outcome));
 }
 
 template <class T>
@@ -76,6 +89,8 @@ void KeyValueStore::set(std::string_view key, Value value) {
 }
 
 void KeyValueStore::write() const {
+    if (fileProtected)
+        return;
     rapidjson::StringBuffer text;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(text);
     writer.StartObject();

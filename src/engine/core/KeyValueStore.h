@@ -8,7 +8,8 @@
 namespace engine {
 
 // The stored settings: "settings.json" in the data folder, a flat JSON object that is rewritten whole on every change.
-// A key that is absent, or holds a value of another type, reads as the fallback.
+// A key that is absent, or holds a value of another type, reads as the fallback. A file that is not such an object is
+// moved aside, as `settings.json.damaged-1`, and the defaults are used.
 class KeyValueStore {
 public:
     static constexpr std::string_view kFileName = "settings.json";
@@ -31,8 +32,10 @@ private:
     const T* find(std::string_view key) const;
     void set(std::string_view key, Value value);
     void write() const;
+    void setAside(std::string_view problem);
 
     std::map<std::string, Value, std::less<>> values;
+    bool fileProtected = false; // A broken file could not be moved aside, so it must not be written over.
 };
 
 KeyValueStore& settings();
