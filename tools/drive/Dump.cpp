@@ -219,7 +219,7 @@ constexpr std::array<Section, 19> kSections{{
     {"drawCalls", [](Json& json, Session& session) { json.write(session.drawList().batches().size()); }},
     {"paused", [](Json& json, Session&) { json.write(director().isPaused()); }},
     {"fading", [](Json& json, Session&) { json.write(director().isChangingScene()); }},
-    {"dungeon", [](Json& json, Session&) { json.write(DataManager::getInstance()->dungeonMode); }},
+    {"dungeon", [](Json& json, Session&) { json.write(isInDungeon()); }},
     {"bossSkipped", [](Json& json, Session&) { json.write(findBattle() && findBattle()->isBossSkipped); }},
     {"language", [](Json& json, Session&) { json.write(DataManager::getInstance()->localType); }},
     {"player", writePlayer},

@@ -47,7 +47,7 @@ int appealOf(std::string_view image) {
 // It throws away what the save was made to try.
 bool isRash(const MenuItem& button) {
     return hasCaption(button, localText(text::kRebirth)) ||
-           (DataManager::getInstance()->dungeonMode && hasCaption(button, localText(text::kGiveUp)));
+           (isInDungeon() && hasCaption(button, localText(text::kGiveUp)));
 }
 
 bool confirmsQuitting(const Session& session, Vec2 point) {
@@ -102,7 +102,7 @@ void Monkey::watch(double secondsPassed) {
         return;
     }
     secondsAway = 0;
-    patience = oneIn(12) || DataManager::getInstance()->dungeonMode ? kLongPatience : between(1, 2);
+    patience = oneIn(12) || isInDungeon() ? kLongPatience : between(1, 2);
     secondsInBattle += secondsPassed;
     secondsEmpty = findBoard()->getAliveEnemyCount() > 0 ? 0 : secondsEmpty + secondsPassed;
     if (secondsEmpty > kLongestEmptyField)

@@ -35,6 +35,19 @@ BattleBoard* findBoard() {
     return battle ? battle->board : nullptr;
 }
 
+BattleScene* registeredBattle() {
+    return UserData::exists() ? dynamic_cast<BattleScene*>(UserData::getInstance()->getBattleScene()) : nullptr;
+}
+
+bool isInDungeon() {
+    return DataManager::getInstance()->dungeonMode;
+}
+
+float dungeonTimeLeft() {
+    const BattleScene* battle = registeredBattle();
+    return battle ? battle->bossTimeLeft : 0;
+}
+
 bool isOnScreen(const Node& node) {
     return Rect{{}, director().getDesignSize()}.contains(node.centreOnScreen());
 }
