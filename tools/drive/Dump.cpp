@@ -199,6 +199,13 @@ void writeAudio(Json& json, Session& session) {
     });
 }
 
+void writeTrips(Json& json, Session& session) {
+    json.object([&] {
+        json.member("checked", session.trips().count().checked);
+        json.member("skipped", session.trips().count().skipped);
+    });
+}
+
 // The latest calls, each as its method and arguments with blanks between.
 void writeHostCalls(Json& json, Session& session) {
     json.array(session.machine().java.calls, [&](const JavaCall& call) {
@@ -214,14 +221,14 @@ struct Section {
     void (*write)(Json&, Session&);
 };
 
-constexpr std::array<Section, 19> kSections{{
+constexpr std::array<Section, 20> kSections{{
     {"scene", [](Json& json, Session& session) { json.write(session.sceneName()); }},
     {"time", [](Json& json, Session& session) { json.write(session.time()); }},
     {"nodes", [](Json& json, Session&) { json.write(Node::liveCount()); }},
     {"drawCalls", [](Json& json, Session& session) { json.write(session.drawList().batches().size()); }},
     {"paused", [](Json& json, Session&) { json.write(director().isPaused()); }},
     {"fading", [](Json& json, Session&) { json.write(director().isChangingScene()); }},
-    {"dungeon", [](Json& json, Session&) { json.write(UserData::exists() && UserData::getInstance()->dungeonMode()); }},
+    {"dungeon", [](Json& json, Session&) { json.write(isInDungeon()); }},
     {"bossSkipped", [](Json& json, Session&) { json.write(findBattle() && findBattle()->isBossSkipped); }},
     {"language", [](Json& json, Session&) { json.write(DataManager::getInstance()->localType); }},
     {"player", writePlayer},
@@ -234,6 +241,7 @@ constexpr std::array<Section, 19> kSections{{
     {"audio", writeAudio},
     {"links", [](Json& json, Session& session) { json.write(session.machine().device.openedUrls); }},
     {"hostCalls", writeHostCalls},
+    {"trips", writeTrips},
 }};
 
 double residentMegabytes() {

@@ -47,7 +47,7 @@ int appealOf(std::string_view image) {
 // It throws away what the save was made to try.
 bool isRash(const MenuItem& button) {
     return hasCaption(button, localText(text::kRebirth)) ||
-           (UserData::getInstance()->dungeonMode() && hasCaption(button, localText(text::kGiveUp)));
+           (isInDungeon() && hasCaption(button, localText(text::kGiveUp)));
 }
 
 bool confirmsQuitting(const Session& session, Vec2 point) {
@@ -65,6 +65,10 @@ Vec2 pointOf(int x, int y) {
 void Monkey::play(double seconds) {
     const double end = session.time() + seconds;
     rashFrom = end - seconds / 2;
+    TripCheck& check = session.trips();
+    const bool wasWatching = check.isWatching();
+    const TripCheck::Count before = check.count();
+    check.watch(true);
     if (session.isInBackground())
         session.setBackground(false);
     while (session.time() < end && !session.hasQuit()) {
@@ -80,11 +84,16 @@ void Monkey::play(double seconds) {
     }
     liftAll();
     inspect();
+    trips.checked += check.count().checked - before.checked;
+    trips.skipped += check.count().skipped - before.skipped;
+    check.watch(wasWatching);
 }
 
 std::string Monkey::report() const {
-    return fmt::format("{:.0f} s, {} touches, {:.0f}% in a running battle, saw: {}", secondsPlayed, touches,
-                       100 * secondsInBattle / std::max(secondsPlayed, 1.0), fmt::join(sights, " "));
+    return fmt::format("{:.0f} s, {} touches, {:.0f}% in a running battle, trips: {} checked, {} skipped in a reel, "
+                       "saw: {}",
+                       secondsPlayed, touches, 100 * secondsInBattle / std::max(secondsPlayed, 1.0), trips.checked,
+                       trips.skipped, fmt::join(sights, " "));
 }
 
 void Monkey::inspect() {
@@ -102,7 +111,7 @@ void Monkey::watch(double secondsPassed) {
         return;
     }
     secondsAway = 0;
-    patience = oneIn(12) || UserData::getInstance()->dungeonMode() ? kLongPatience : between(1, 2);
+    patience = oneIn(12) || isInDungeon() ? kLongPatience : between(1, 2);
     secondsInBattle += secondsPassed;
     secondsEmpty = findBoard()->getAliveEnemyCount() > 0 ? 0 : secondsEmpty + secondsPassed;
     if (secondsEmpty > kLongestEmptyField)
@@ -214,13 +223,20 @@ void Monkey::scroll() {
 }
 
 void Monkey::back() {
-    events().keyReleased(Key::Back);
+    input().keyReleased(Key::Back);
 }
 
 void Monkey::visitBackground() {
+    session.trips().look();
     session.setBackground(true);
     runFrames(between(0, 60));
     session.setBackground(false);
+}
+
+// A touch or a key may take a way out of the battle, and its trip is held to the state just before it.
+EventDispatcher& Monkey::input() {
+    session.trips().look();
+    return events();
 }
 
 void Monkey::putDown(Vec2 at, int frames, Vec2 travel) {
@@ -230,7 +246,7 @@ void Monkey::putDown(Vec2 at, int frames, Vec2 travel) {
     if (id == kFingerCount)
         return;
     ++touches;
-    events().touchBegan(id, at);
+    input().touchBegan(id, at);
     if (frames > 0)
         fingers.push_back({id, at, travel / static_cast<float>(frames), frames});
     else
@@ -239,8 +255,8 @@ void Monkey::putDown(Vec2 at, int frames, Vec2 travel) {
 
 void Monkey::lift(const Finger& finger) {
     if (confirmsQuitting(session, finger.at))
-        events().cancelTouches();
-    events().touchEnded(finger.id, finger.at);
+        input().cancelTouches();
+    input().touchEnded(finger.id, finger.at);
     checkPurse();
 }
 
@@ -256,7 +272,7 @@ void Monkey::runFrames(int count) {
         for (Finger& finger : fingers) {
             if (finger.stepPerFrame != Vec2{}) {
                 finger.at = finger.at + finger.stepPerFrame;
-                events().touchMoved(finger.id, finger.at);
+                input().touchMoved(finger.id, finger.at);
             }
             if (--finger.framesLeft == 0)
                 lift(finger);

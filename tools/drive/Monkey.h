@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Session.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/menu/MenuItem.h"
 
 #include <random>
@@ -15,7 +16,8 @@ public:
     // The generator is its own, so that its choices do not use up the game's random numbers.
     explicit Monkey(Session& game) : session(game), generator(game.machine().device.seed) {}
 
-    // Throws std::runtime_error as soon as the game is unsound, has no way back to the battle, or stalls.
+    // Throws std::runtime_error as soon as the game is unsound, has no way back to the battle, stalls, or opens a
+    // battle screen on what the way out of the last does not give.
     void play(double seconds);
 
     // One line on all its play so far.
@@ -51,6 +53,7 @@ private:
     void back();
     void visitBackground();
 
+    EventDispatcher& input();
     void putDown(Vec2 at, int frames, Vec2 travel = {});
     void lift(const Finger& finger);
     void liftAll();
@@ -67,6 +70,7 @@ private:
     double secondsEmpty = 0; // For how long the battle has run without a living monster.
 
     int touches = 0;
+    TripCheck::Count trips;
     double secondsPlayed = 0;
     double secondsInBattle = 0;
     std::set<std::string> sights;

@@ -2,51 +2,59 @@
 
 #include "state/UserData.h"
 
+#include <string>
 #include <string_view>
 
 // Every number, flag and array of the player's state under its own name, for reading and for writing.
 namespace drive {
 
+// The fields that the save file holds.
+template <class Visit>
+void forEachField(game::SaveRecord& record, Visit visit) {
+    visit("warFunds", record.warFunds);
+    visit("orbs", record.orbs);
+    visit("crystal", record.crystal);
+    visit("airPlaneCount", record.airPlaneCount);
+    visit("hearts", record.hearts);
+    visit("blessTime", record.blessTime);
+    visit("hammerTime", record.hammerTime);
+    visit("stage", record.stage);
+    visit("wave", record.wave);
+    visit("bestStage", record.bestStage);
+    visit("dps", record.dps);
+    visit("maxDPS", record.maxDPS);
+    visit("tutorialStep", record.tutorialStep);
+    visit("rebirthCount", record.rebirthCount);
+    visit("dungeonClearCount", record.dungeonClearCount);
+    visit("lastServerTime", record.lastServerTime);
+    visit("ticketExpireDate", record.ticketExpireDate);
+    visit("vipDays", record.vipDays);
+    visit("removeAds", record.removeAds);
+    visit("awayFunds", record.awayFunds);
+    visit("awayOrbs", record.awayOrbs);
+    visit("awaySeconds", record.awaySeconds);
+    visit("unitLevel", record.unitLevel);
+    visit("magicLevel", record.magicLevel);
+    visit("itemLevel", record.itemLevel);
+    visit("chargeCount", record.chargeCount);
+    visit("achieve", record.achieve);
+    visit("dragons", record.dragons);
+    visit("cubes", record.cubes);
+}
+
+// Those, and what lasts only for this run.
 template <class Visit>
 void forEachField(game::UserData& user, Visit visit) {
-    visit("warFunds", user.warFunds);
-    visit("orbs", user.orbs);
-    visit("crystal", user.crystal);
-    visit("airPlaneCount", user.airPlaneCount);
-    visit("hearts", user.hearts);
-    visit("blessTime", user.blessTime);
-    visit("hammerTime", user.hammerTime);
-    visit("stage", user.stage);
-    visit("wave", user.wave);
-    visit("bestStage", user.bestStage);
-    visit("dps", user.dps);
-    visit("maxDPS", user.maxDPS);
-    visit("tutorialStep", user.tutorialStep);
-    visit("rebirthCount", user.rebirthCount);
-    visit("dungeonClearCount", user.dungeonClearCount);
-    visit("lastServerTime", user.lastServerTime);
-    visit("ticketExpireDate", user.ticketExpireDate);
-    visit("vipDays", user.vipDays);
-    visit("removeAds", user.removeAds);
+    forEachField(static_cast<game::SaveRecord&>(user), visit);
     visit("serverTimeReceived", user.serverTimeReceived);
     visit("dungeonCountdown", user.dungeonCountdown);
     visit("vipDaysGranted", user.vipDaysGranted);
-    visit("awayFunds", user.awayFunds);
-    visit("awayOrbs", user.awayOrbs);
-    visit("awaySeconds", user.awaySeconds);
     visit("sceneMode", user.sceneMode);
     visit("stageCycle", user.stageCycle);
     visit("fundsMultiplier", user.fundsMultiplier);
     visit("vipActive", user.vipActive);
     visit("blessOn", user.blessOn);
     visit("hammerOn", user.hammerOn);
-    visit("unitLevel", user.unitLevel);
-    visit("magicLevel", user.magicLevel);
-    visit("itemLevel", user.itemLevel);
-    visit("chargeCount", user.chargeCount);
-    visit("achieve", user.achieve);
-    visit("dragons", user.dragons);
-    visit("cubes", user.cubes);
 }
 
 template <class Visit>
@@ -66,6 +74,21 @@ template <class Visit>
 void forEachField(game::CubeSlot& slot, Visit visit) {
     visit("level", slot.level);
     visit("upgraded", slot.upgraded);
+}
+
+// Every number and flag of a record, with its path: "stage", "itemLevel.0.2", "dragons.0.hp".
+template <class Field, class Visit>
+void forEachNumber(Field& field, Visit& visit, const std::string& path = {}) {
+    if constexpr (std::is_arithmetic_v<Field>) {
+        visit(path, field);
+    } else if constexpr (requires { field.size(); }) {
+        for (std::size_t index = 0; index < field.size(); ++index)
+            forEachNumber(field[index], visit, path + '.' + std::to_string(index));
+    } else {
+        forEachField(field, [&](std::string_view name, auto& member) {
+            forEachNumber(member, visit, path.empty() ? std::string(name) : path + '.' + std::string(name));
+        });
+    }
 }
 
 // The path is like "stage", "unitLevel.26" or "dragons.0.hp"; an index may be a range, as in "unitLevel.0-24". Throws

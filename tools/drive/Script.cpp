@@ -73,6 +73,7 @@ void Script::execute(Words words) {
         {"include", &Script::include},
         {"monkey", &Script::playMonkey},
         {"recover", &Script::recover},
+        {"trip-check", &Script::tripCheck},
         {"expect", &Script::expect},
         {"until", &Script::until},
         {"tap-until", &Script::tapUntil},
@@ -175,6 +176,13 @@ void Script::playMonkey(Words& words) {
 
 void Script::recover(Words& /*words*/) {
     drive::recover(session);
+}
+
+void Script::tripCheck(Words& words) {
+    const std::string state = words.take();
+    if (state != "on" && state != "off")
+        throw std::runtime_error(R"(the trip check is "on" or "off", not ")" + state + '"');
+    session.trips().watch(state == "on");
 }
 
 void Script::expect(Words& words) {

@@ -40,6 +40,7 @@ private:
     void include(Words& words);
     void playMonkey(Words& words);
     void recover(Words& words);
+    void tripCheck(Words& words);
 
     void expect(Words& words);
     void until(Words& words);

@@ -45,6 +45,7 @@ Session::~Session() {
 
 void Session::restart(std::int64_t time) {
     shutDown();
+    tripCheck.forget();
     headless.device.startTime = serverClock = time;
     headless.device.elapsed = 0;
     framesAtLaunch = frames;
@@ -78,6 +79,7 @@ void Session::shutDown() {
 void Session::frame() {
     if (hasQuit())
         return;
+    tripCheck.look();
     http.waitUntilIdle();
     ++frames;
     director().tick(kFrame);
@@ -95,6 +97,7 @@ void Session::frame() {
     checkLog();
     if (frames % kFramesPerSecond == 0)
         checkPositions();
+    tripCheck.look();
 }
 
 void Session::checkLog() {

@@ -2,6 +2,7 @@
 
 #include "drive/FillingDisk.h"
 #include "drive/ServerOutage.h"
+#include "drive/Trips.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "platform/CurlHttpClient.h"
@@ -35,8 +36,8 @@ struct SessionOptions {
 
 // The real game, with its real assets, save file and time server, on a virtual clock and with no display. It holds its
 // data folder as the game does, and throws std::runtime_error, as the game stops, on one that cannot be used or that a
-// game is running in. Running frames throws when the game has asked for something that is missing, or has lost a
-// position.
+// game is running in. Running frames throws when the game has asked for something that is missing, has lost a
+// position, or, while its trips are watched, has taken one that gives or takes what it should not.
 class Session {
 public:
     explicit Session(SessionOptions sessionOptions);
@@ -66,6 +67,7 @@ public:
     platform::HeadlessMachine& machine() { return headless; }
     FillingDisk& disk() { return filling; }
     ServerOutage& network() { return outage; }
+    TripCheck& trips() { return tripCheck; }
 
     // Prints the game's errors, and throws when it has missed an asset or a text. Every frame does this.
     void checkLog();
@@ -82,6 +84,7 @@ private:
     platform::HeadlessMachine headless;
     platform::DataFolderLock folderLock;
     FillingDisk filling{headless.files};
+    TripCheck tripCheck{*this};
     std::atomic<std::int64_t> serverClock = 0;
     std::optional<timeserver::TimeServer> server;
     platform::CurlHttpClient http;

@@ -47,7 +47,7 @@ void noteSights(const Session& session, std::set<std::string>& sights) {
     if (!battle)
         return;
     sights.insert(battle->battleMenu->isMenuDown ? "menu-lowered" : kTabNames[battle->battleMenu->currentTab]);
-    noteIf(UserData::getInstance()->dungeonMode(), "dungeon");
+    noteIf(isInDungeon(), "dungeon");
     noteIf(battle->optionLayer->isPause, "pause");
     noteIf(battle->optionLayer->isShowPop, "options");
     noteIf(DataManager::getInstance()->localType != kEnglish, "other-language");

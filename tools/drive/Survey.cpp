@@ -35,6 +35,18 @@ BattleBoard* findBoard() {
     return battle ? battle->board : nullptr;
 }
 
+BattleScene* registeredBattle() {
+    return UserData::exists() ? dynamic_cast<BattleScene*>(UserData::getInstance()->getBattleScene()) : nullptr;
+}
+
+bool isInDungeon() {
+    return UserData::exists() && UserData::getInstance()->dungeonMode();
+}
+
+float dungeonTimeLeft() {
+    return isInDungeon() ? UserData::getInstance()->dungeonSecondsLeft() : 0;
+}
+
 bool isOnScreen(const Node& node) {
     return Rect{{}, director().getDesignSize()}.contains(node.centreOnScreen());
 }

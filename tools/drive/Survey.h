@@ -30,6 +30,16 @@ std::vector<Kind*> shownNodes() {
 BattleScene* findBattle();
 BattleBoard* findBoard();
 
+// The battle screen that the player's state tells, which it is from the start of its building until it is left. Null
+// between two.
+BattleScene* registeredBattle();
+
+// Whether the battle is, or is to be, the dragon dungeon.
+bool isInDungeon();
+
+// The time left in the dungeon's hour, in seconds; 0 outside it.
+float dungeonTimeLeft();
+
 bool isOnScreen(const Node& node);
 bool isInside(const Node& node, const Node& ancestor);
 bool hasCaption(const MenuItem& item, std::string_view text);

@@ -1,3 +1,4 @@
+#include "drive/Survey.h"
 #include "drive/autoplay/Errands.h"
 
 namespace drive::autoplay {
@@ -13,10 +14,6 @@ constexpr int kDpsForDungeon = 500'000;
 // Among cubes of one price, the first here is bought first.
 constexpr std::array<CubeKind, kCubeCount> kCubesByUse{kCubeTapDamage, kCubeOrbs,      kCubeWarFunds, kCubeHeroAttack,
                                                        kCubeBossTime,  kCubeBoxChance, kCubeHeroHp,   kCubeAirShip};
-
-bool isInDungeon() {
-    return UserData::getInstance()->dungeonMode();
-}
 
 } // namespace
 

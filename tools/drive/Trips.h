@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "state/SaveRecord.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+class BattleScene;
+}
+
+namespace drive {
+
+class Session;
+
+// Holds each trip out of the battle and back to what its way out gives. While a battle screen is registered it keeps
+// the player's state as a save would write it, and the next battle screen must open on the same, but for what a new
+// battle screen and that way out give: to the title and back, nothing, and in the dungeon the same time left; into the
+// dungeon, its fee and its full hour; back from it, nothing more; a rebirth, its crystals and what it resets. Any new
+// battle screen may mark a finished tutorial over, count its stage as reached and count the dragons it sends out.
+class TripCheck {
+public:
+    explicit TripCheck(const Session& game) : session(game) {}
+
+    // While it watches, the session looks before and after each frame. Stopping forgets the last battle screen.
+    void watch(bool on);
+    bool isWatching() const { return watching; }
+
+    // Before each gesture and frame. Throws std::runtime_error, naming the field, its value before and after and the
+    // way out, when a new battle screen opens on what the trip does not give.
+    void look();
+
+    // For a new process, whose first battle screen is no trip.
+    void forget() { last.reset(); }
+
+    struct Count {
+        int checked = 0;
+        int skipped = 0; // Left when an enemy was reeling, whose drop and wave the way out settles.
+    };
+    Count count() const { return trips; }
+
+private:
+    // The last battle screen, as it stood.
+    struct Sight {
+        engine::Weak<game::BattleScene> screen;
+        game::SaveRecord record;
+        int dungeonCost = 0;
+        bool isInDungeon = false;
+        float dungeonTimeLeft = 0;
+        bool isEnemyReeling = false;
+        std::string wayOut; // The first scene after it that is not a battle, if any.
+    };
+
+    void check(const game::BattleScene& battle) const;
+
+    const Session& session;
+    bool watching = false;
+    std::optional<Sight> last;
+    Count trips;
+};
+
+} // namespace drive
