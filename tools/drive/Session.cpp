@@ -54,8 +54,8 @@ void Session::restart(std::int64_t time) {
 
 void Session::launch() {
     const Host machine = headless.host(http);
-    engine.emplace(Host{machine.audio, machine.device, machine.display, filling, machine.fonts, outage,
-                        machine.images, machine.java, machine.log});
+    engine.emplace(Host{machine.audio, machine.device, machine.display, filling, machine.fonts, outage, machine.images,
+                        machine.java, machine.log});
     gameConfig() = defaultConfig();
     gameConfig().serverAddress = options.server;
     application = createApplication();
