@@ -136,7 +136,7 @@ public:
     bool getOpenDragon() const;
 
     // The dragon dungeon as one trip (UserDungeon.cpp). Entering pays the fee, starts the hour with the first boss and
-    // saves; false, with nothing paid, when the crystals fall short.
+    // saves; false, with nothing paid, when the crystals fall short or a trip is on.
     bool enterDungeon();
     bool canPayDungeon() const { return getCrystal() >= getDungeonCost(); }
     bool dungeonMode() const { return dungeon.on; } // The battle is the dungeon's.

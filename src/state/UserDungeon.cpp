@@ -19,8 +19,9 @@ int dragonSlotOfDraw(int draw) {
     return static_cast<int>(std::ranges::lower_bound(kLastDraws, draw) - kLastDraws.begin());
 }
 
+// One trip at a time: a second fee would buy nothing.
 bool UserData::enterDungeon() {
-    if (!canPayDungeon())
+    if (dungeon.on || !canPayDungeon())
         return false;
     addCrystal(-getDungeonCost());
     dungeon = {.on = true};

@@ -65,6 +65,10 @@ TEST_F(DungeonPrizes, OneFeeBuysOneHourAndAtMostOnePrize) {
     user().crystal = cost + 60;
     ASSERT_TRUE(user().enterDungeon());
     EXPECT_EQ(savedRecord()->crystal, 60) << "the entry is saved";
+    user().addCrystal(cost);
+    EXPECT_FALSE(user().enterDungeon()) << "one trip at a time";
+    EXPECT_EQ(user().crystal, cost + 60);
+    user().addCrystal(-cost);
     EXPECT_EQ(user().dungeonBossKind(), kFrancia);
     EXPECT_EQ(user().spendDungeonTime(3000), 600);
     user().leaveDungeonBattle();
