@@ -63,9 +63,7 @@ void BattleScene::dpsCheckUpdate(float dt) {
         return;
     measureDps();
 
-    // Time played is not time away. A count from an unknown time would make the server's first reply pay for years.
-    if (userData->lastServerTime > 0)
-        userData->lastServerTime = saturatingAdd(userData->lastServerTime, saturate(dt));
+    userData->moveClockOn(dt);
     tickBless();
     tickHammer();
 }

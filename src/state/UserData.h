@@ -183,6 +183,7 @@ public:
     void checkSpecialCooltime(std::int64_t now);
     // The server's time as it has moved on since its last reply, or the device's before any reply of this run.
     std::int64_t serverNow() const;
+    void moveClockOn(float seconds); // By a second of battle, which is not time away.
 
     struct FundsAndOrbs {
         double funds = 0;

@@ -42,6 +42,12 @@ std::int64_t UserData::serverNow() const {
     return serverTimeReceived ? lastServerTime + kServerTimeBase : device().now();
 }
 
+// A count from an unknown time would make the server's first reply pay for years.
+void UserData::moveClockOn(float seconds) {
+    if (lastServerTime > 0)
+        lastServerTime = saturatingAdd(lastServerTime, saturate(seconds));
+}
+
 void UserData::addVIPTicketCount(int days) {
     addTicketDays(*this, days, serverNow());
     vipActive = true;

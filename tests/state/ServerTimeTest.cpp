@@ -269,7 +269,7 @@ TEST_F(ServerTime, ClaimedVipDaysCountFromNowOrFromTheEndOfTheTicket) {
 // save in the second that the ticket waits.
 TEST_F(ServerTime, ClaimedVipDaysCountFromTheServersTimeAsItHasMovedOn) {
     replyAt(noon);
-    user().lastServerTime += 2 * kHour;
+    user().moveClockOn(2 * kHour);
     user().claimVipDays(1);
     user().handleReply({500, ""}, kReplyTimeForVip);
     const SaveRecord saved = user().recordToSave();
