@@ -88,10 +88,8 @@ BattleBoard::BoxPrize BattleBoard::grantPrize(Vec2 place) {
     }
     case Outcome::Heart: break;
     }
-    if (userData->hearts < kMaxHearts) {
-        userData->gainHeart();
+    if (userData->gainHeart())
         battleScene->updateHeartInfo();
-    }
     battleScene->alignStateInfoBG();
     battleScene->updateAchieveObj(kAchieveHearts, 1);
     return {"add_heart.png", localText(text::kGainHeart)};

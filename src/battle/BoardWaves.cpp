@@ -182,11 +182,11 @@ void BattleBoard::startNextWave() {
 // death blow is beaten: it falls with its loot, though its wave, like the others, starts again.
 void BattleBoard::clearAllBoss() {
     for (Unit* enemy : std::vector(enemies)) {
-        const Vec2 place = enemy->getPosition();
         if (isFelled(enemy)) {
             enemy->stopActing();
             fallWithLoot(enemy);
         } else {
+            const Vec2 place = enemy->getPosition();
             drawBurst("particle/meteorImpact.plist", place + Vec2{0, 30}, depthAt(kSkyBand, place.y), 0.3f);
         }
         removeBossUnit(enemy, true);

@@ -66,7 +66,7 @@ void BattleScene::processRebirthCallback() {
 }
 
 bool BattleScene::enterDungeonScene() {
-    if (!userData->canPayDungeon())
+    if (!userData->canEnterDungeon())
         return false;
     leave();
     userData->enterDungeon();

@@ -53,11 +53,12 @@ void UserData::setBlessTime(int seconds) {
     blessTime = std::min(seconds, kMaxBlessTime);
 }
 
-void UserData::gainHeart() {
+bool UserData::gainHeart() {
     if (hearts >= kMaxHearts)
-        return;
+        return false;
     if (++hearts == kMaxHearts)
         setBlessTime(kMaxBlessTime);
+    return true;
 }
 
 int UserData::fillHearts() {

@@ -139,7 +139,8 @@ public:
     // saves; false, with nothing paid, when the crystals fall short or a trip is on.
     bool enterDungeon();
     bool canPayDungeon() const { return getCrystal() >= getDungeonCost(); }
-    bool dungeonMode() const { return dungeon.on; } // The battle is the dungeon's.
+    bool canEnterDungeon() const { return !dungeon.on && canPayDungeon(); } // One trip at a time.
+    bool dungeonMode() const { return dungeon.on; }                         // The battle is the dungeon's.
     int dungeonBossKind() const { return dungeon.bossKind; }
     void dungeonBossFelled(); // The first boss is down, and the last comes.
     // At the blow that fells the last boss: the prize is drawn, given and saved, once. Later calls return the same
@@ -211,12 +212,12 @@ public:
     // paid at once are collected by the same rule.
     void pickUpLoot(FundsAndOrbs loot);
     void landLoot(FundsAndOrbs loot);
-    FundsAndOrbs landAllLoot(); // Returns what landed.
+    void landAllLoot();
     void collect(FundsAndOrbs amounts);
     FundsAndOrbs lootInTheAir() const { return flyingLoot; }
 
     // Hearts (UserData.cpp). The fourth starts the bless's minute.
-    void gainHeart();
+    bool gainHeart(); // False, changing nothing, when four are held.
     int fillHearts(); // Returns the hearts gained.
 
     int sceneMode = kSceneModeTitle;

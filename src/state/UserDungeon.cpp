@@ -19,9 +19,8 @@ int dragonSlotOfDraw(int draw) {
     return static_cast<int>(std::ranges::lower_bound(kLastDraws, draw) - kLastDraws.begin());
 }
 
-// One trip at a time: a second fee would buy nothing.
 bool UserData::enterDungeon() {
-    if (dungeon.on || !canPayDungeon())
+    if (!canEnterDungeon())
         return false;
     addCrystal(-getDungeonCost());
     dungeon = {.on = true};

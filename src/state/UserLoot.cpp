@@ -28,10 +28,8 @@ void UserData::landLoot(FundsAndOrbs loot) {
     collect(loot);
 }
 
-UserData::FundsAndOrbs UserData::landAllLoot() {
-    const FundsAndOrbs loot = std::exchange(flyingLoot, {});
-    collect(loot);
-    return loot;
+void UserData::landAllLoot() {
+    collect(std::exchange(flyingLoot, {}));
 }
 
 } // namespace game

@@ -135,10 +135,10 @@ TEST_F(TripsTest, TheBlessAndTheBossTimeAreWhatTheyWereAfterATrip) {
 TEST_F(TripsTest, TheFourthHeartStartsAMinuteOfBless) {
     user().hearts = 3;
     user().vipActive = false;
-    user().gainHeart();
+    EXPECT_TRUE(user().gainHeart());
     EXPECT_EQ(user().getBlessTime(), 60);
     user().setBlessTime(9);
-    user().gainHeart();
+    EXPECT_FALSE(user().gainHeart());
     EXPECT_EQ(user().getBlessTime(), 9) << "a fifth heart is no heart";
     EXPECT_EQ(user().fillHearts(), 0);
     EXPECT_EQ(user().getBlessTime(), 60) << "the shop's bless is a minute bought";
