@@ -37,7 +37,7 @@ enum SceneMode : int { kSceneModeTitle, kSceneModeBattle, kSceneModeRebirth };
 // What is done with the server's reply to a request.
 enum ReplyKind : int {
     kReplyTimeAtLoad = 4, // Away progress, the dungeon's hours and VIP gifts.
-    kReplyTimeForVip = 5  // Only refreshes `serverMsg`.
+    kReplyTimeForVip = 5  // Refreshes `serverMsg`, and gives the VIP days claimed the time to count from.
 };
 
 inline constexpr std::string_view kTimeRequest = "time";
@@ -177,8 +177,8 @@ public:
     int getTicketExpireDate() const; // Without a ticket, the value that kTicketTimeBase brings to -1.
     void setTicketExpireDate(int date) { ticketExpireDate = date; }
     // VIP days claimed are the player's at once, and so is the first day's gift when no days are held or waiting; the
-    // caller pays the gift. Their ticket waits a moment for the server's time: until then, a save counts them from
-    // the time known.
+    // caller pays the gift. Their ticket waits a moment for the claim's own request to answer with the server's time,
+    // and counts from that time, or from `serverNow()` when it has failed; until then, a save counts them so too.
     VipGift claimVipDays(int days);
     bool addClaimedDaysToTicket(); // False when none were waiting.
     void checkSpecialCooltime(std::int64_t now);
@@ -244,6 +244,7 @@ private:
     void grantVipDailyGifts(std::int64_t now);
     void accrueAwayReward(float seconds);
     void addVIPTicketCount(int days);
+    std::int64_t vipClaimStart() const;
     void addClaimedVipDays(SaveRecord& record) const;
     static void collectInto(SaveRecord& record, FundsAndOrbs amounts);
 
@@ -254,6 +255,7 @@ private:
     float playSinceSaveFailureTold = 0;
     SaveFileTrouble saveFileTrouble;
     int vipDaysClaimed = 0;
+    std::optional<std::int64_t> vipClaimAnsweredAt; // The time that the claim's own request answered with.
     FundsAndOrbs flyingLoot;
     DungeonTrip dungeon;
     mutable std::array<Spending, kRowCount> spending{};

@@ -48,11 +48,6 @@ void UserData::moveClockOn(float seconds) {
         lastServerTime = saturatingAdd(lastServerTime, saturate(seconds));
 }
 
-void UserData::addVIPTicketCount(int days) {
-    addTicketDays(*this, days, serverNow());
-    vipActive = true;
-}
-
 // A second claim in the second that the first waits is no first day.
 VipGift UserData::claimVipDays(int days) {
     const bool isFirstDay = vipDays == 0 && vipDaysClaimed == 0;
@@ -62,16 +57,27 @@ VipGift UserData::claimVipDays(int days) {
     return {.airPlanes = kVipAirPlanesPerDay, .hammerSeconds = kVipHammerHoursPerDay * kHour};
 }
 
+void UserData::addVIPTicketCount(int days) {
+    addTicketDays(*this, days, vipClaimStart());
+    vipActive = true;
+}
+
+// From the time that the claim's own request answered, or the time known when it has failed or not yet answered.
+std::int64_t UserData::vipClaimStart() const {
+    return vipClaimAnsweredAt.value_or(serverNow());
+}
+
 bool UserData::addClaimedDaysToTicket() {
     if (vipDaysClaimed <= 0)
         return false;
     addVIPTicketCount(std::exchange(vipDaysClaimed, 0));
+    vipClaimAnsweredAt.reset();
     return true;
 }
 
 void UserData::addClaimedVipDays(SaveRecord& record) const {
     if (vipDaysClaimed > 0)
-        addTicketDays(record, vipDaysClaimed, serverNow());
+        addTicketDays(record, vipDaysClaimed, vipClaimStart());
 }
 
 void UserData::applyServerTime(std::int64_t now) {
