@@ -2,6 +2,7 @@
 
 #include "engine/core/Saturate.h"
 #include "state/Achievements.h"
+#include "state/DungeonDoor.h"
 #include "state/DungeonTrip.h"
 #include "state/SaveRecord.h"
 #include "state/UnitKinds.h"
@@ -139,6 +140,12 @@ public:
     // saves; false, with nothing paid, when the crystals fall short or a trip is on.
     bool enterDungeon();
     bool canPayDungeon() const { return getCrystal() >= getDungeonCost(); }
+    // The door (UserDungeonDoor.cpp). Each second of a battle screen runs its countdown, while the server's time is
+    // known; a due opening comes when the player can pay, outside the dungeon, and when the screen lets it. Entering
+    // pays for the opening and closes the door.
+    void tickDungeonDoor(bool mayOpen);
+    bool isDungeonDoorOpen() const { return dungeonDoor.isOpen; }
+    int getDungeonCountdown() const { return dungeonDoor.countdown; }
     bool canEnterDungeon() const { return !dungeon.on && canPayDungeon(); } // One trip at a time.
     bool dungeonMode() const { return dungeon.on; }                         // The battle is the dungeon's.
     int dungeonBossKind() const { return dungeon.bossKind; }
@@ -203,9 +210,9 @@ public:
     static std::string qURLencode(std::string_view value);
 
     bool serverTimeReceived = false;
-    std::string serverMsg;    // The text of the last time that the server gave; the clock is `lastServerTime`.
-    int dungeonCountdown = 0; // Seconds until the dragon dungeon opens.
-    int vipDaysGranted = 0;   // By the reply at load; the battle screen shows them once.
+    std::string serverMsg; // The text of the last time that the server gave; the clock is `lastServerTime`.
+    DungeonDoor dungeonDoor;
+    int vipDaysGranted = 0; // By the reply at load; the battle screen shows them once.
 
     // Loot (UserLoot.cpp). Coins and orbs picked up on the board are the player's from then: a save counts them while
     // they fly to the purse, and they count in it as they land, or all at once when the battle screen is left. Rewards
@@ -216,9 +223,13 @@ public:
     void collect(FundsAndOrbs amounts);
     FundsAndOrbs lootInTheAir() const { return flyingLoot; }
 
-    // Hearts (UserData.cpp). The fourth starts the bless's minute.
-    bool gainHeart(); // False, changing nothing, when four are held.
-    int fillHearts(); // Returns the hearts gained.
+    // Hearts and bless (UserData.cpp). Four hearts start a minute of bless, at whose end they are spent; VIP days hold
+    // the bless on, at 0.
+    bool gainHeart();              // False, changing nothing, when four are held.
+    int fillHearts();              // Returns the hearts gained.
+    void startBlessOfFourHearts(); // A minute still to come, as after VIP days.
+    enum class BlessTick { None, HeldByVip, Running, Ended };
+    BlessTick tickBless(); // A second of it.
 
     int sceneMode = kSceneModeTitle;
     int stageCycle = 0;
@@ -241,6 +252,7 @@ private:
     void setDamagedSaveAside(const std::string& path);
     void applyServerTime(std::int64_t now);
     void startDungeonCountdown(std::int64_t now);
+    void closeDungeonDoor();
     void grantVipDailyGifts(std::int64_t now);
     void accrueAwayReward(float seconds);
     void addVIPTicketCount(int days);

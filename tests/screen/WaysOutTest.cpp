@@ -11,7 +11,7 @@ class WaysOutTest : public ScreenTest {
 protected:
     void enterBattleWithDungeonDueIn(int seconds) {
         user().serverTimeReceived = true;
-        user().dungeonCountdown = seconds;
+        user().dungeonDoor.countdown = seconds;
         user().crystal = 1000;
         enterBattle();
     }
@@ -207,14 +207,14 @@ TEST_F(WaysOutTest, TheDungeonIsAnnouncedInItsLastHourAndOpensForThoseWhoCanPay)
     EXPECT_TRUE(isOnScreen(battle().dungeonButton));
     EXPECT_TRUE(shows("59:59"));
 
-    user().dungeonCountdown = 1;
+    user().dungeonDoor.countdown = 1;
     user().crystal = user().getDungeonCost() - 1;
     run(3);
     EXPECT_FALSE(battle().dungeonButton->isEnabled());
     ++user().crystal;
     run(1);
     EXPECT_TRUE(battle().dungeonButton->isEnabled());
-    EXPECT_EQ(user().dungeonCountdown, 10800);
+    EXPECT_EQ(user().getDungeonCountdown(), 10800);
 }
 
 TEST_F(WaysOutTest, AnOpeningThatFallsDueInsideTheDungeonWaits) {

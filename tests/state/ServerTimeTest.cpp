@@ -195,21 +195,34 @@ TEST_F(ServerTime, DragonsAreRepairedWhileAway) {
     EXPECT_EQ(user().dragons[0].hp, 7) << "a wounded dragon is not under repair";
 }
 
-TEST_F(ServerTime, TheDungeonOpensOnceInTheTwentyMinutesAfterItsHour) {
-    const std::pair<const char*, int> starts[] = {
-        {"04:10:30", 2970}, {"05:05:00", 0}, {"05:15:00", 9900}, {"08:20:00", 9600},
-        {"11:19:59", 0},    {"23:00:00", 0}, {"01:59:59", 1},
+// An opening is the player's until its fee is paid, so every start in the twenty minutes after its hour finds it.
+TEST_F(ServerTime, EachStartInTheTwentyMinutesAfterAnOpeningFindsItUntilItsFeeIsPaid) {
+    struct Start {
+        const char* time;
+        int countdown;
+        bool paysTheFee = false;
     };
-    for (const auto& [time, countdown] : starts) {
+    const Start starts[] = {
+        {"04:10:30", 2970}, {"05:05:00", 0}, {"05:15:00", 0, true}, {"05:19:59", 9601},
+        {"08:20:00", 9600}, {"11:19:59", 0}, {"23:00:00", 0},       {"01:59:59", 1},
+    };
+    for (const Start& start : starts) {
         saveAndRestart();
-        answerTime(std::string("2026-06-15 ") + time);
-        EXPECT_EQ(user().dungeonCountdown, countdown) << time;
+        answerTime(std::string("2026-06-15 ") + start.time);
+        EXPECT_EQ(user().getDungeonCountdown(), start.countdown) << start.time;
+        if (!start.paysTheFee)
+            continue;
+        user().crystal = user().getDungeonCost();
+        user().tickDungeonDoor(true);
+        ASSERT_TRUE(user().isDungeonDoorOpen());
+        ASSERT_TRUE(user().enterDungeon());
+        EXPECT_FALSE(user().isDungeonDoorOpen());
     }
 }
 
 TEST_F(ServerTime, TheVeryFirstStartOnlyNotesTheHour) {
     answerTime("2026-06-15 02:05:00");
-    EXPECT_EQ(user().dungeonCountdown, 10500);
+    EXPECT_EQ(user().getDungeonCountdown(), 10500);
     EXPECT_EQ(settings().getInt("dungeonOpenSec", 0), 3);
 }
 
