@@ -255,6 +255,41 @@ TEST_F(WaysOutTest, TheDungeonIsWonAndItsPrizeSavedAtTheBlowThatFellsItsLastBoss
     }
 }
 
+// A way out taken while the dungeon's last boss reels from the blow that felled it settles the blow: the prize, won at
+// the blow, stays the player's once, and the clear window, which only shows it and leads back, does not open on the
+// screen being left.
+TEST_F(WaysOutTest, LeavingInTheLastBossReelOpensNoClearWindowAndKeepsThePrize) {
+    enum class Way { ToTheTitle, ByARebirth };
+    const struct {
+        Way way;
+        int confirm;
+        const char* nextScene;
+    } ways[] = {{Way::ToTheTitle, text::kOk, "title"}, {Way::ByARebirth, text::kRebirth, "prologue"}};
+    for (const auto& each : ways) {
+        SCOPED_TRACE(each.nextScene);
+        startAfresh();
+        user().stage = 120; // Where a rebirth is offered.
+        startDungeonTrip(true);
+        enterBattle();
+        if (each.way == Way::ToTheTitle) {
+            pressBack();
+        } else {
+            press(battle().tabButtons[kCubeTab]);
+            press(menu().crystalObj->upgradeButton);
+        }
+        run(kSlideTime);
+        fellTheLastBoss();
+        pressInPopup(each.confirm);
+        EXPECT_EQ(battle().currentPopup, nullptr) << "a window on the screen being left";
+
+        run(kFadeTime);
+        EXPECT_EQ(scene().name, each.nextScene);
+        EXPECT_FALSE(user().dungeonMode());
+        EXPECT_EQ(user().dungeonClearCount, 1);
+        EXPECT_EQ(savedRecord().dungeonClearCount, 1);
+    }
+}
+
 TEST_F(WaysOutTest, NothingReplacesTheDungeonsFirstResult) {
     startDungeonTrip();
     enterBattle();
