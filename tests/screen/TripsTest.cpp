@@ -37,12 +37,6 @@ protected:
         ASSERT_EQ(board().getAliveEnemyCount(), 0);
         ASSERT_TRUE(std::ranges::any_of(board().enemies, BattleBoard::isFelled));
     }
-
-    // The ten coins and four orbs of one enemy of the wave, before any cube or bless.
-    static UserData::FundsAndOrbs dropOf(int stage, int wave) {
-        const StageInfo& row = data().getStageInfo(stage, wave);
-        return {.funds = 10.0 * row.rewardFunds * row.bossMulRate, .orbs = 4.0 * row.rewardOrbs * row.bossMulRate};
-    }
 };
 
 // The door that shines is the player's until its fee is paid: its offer closed, the title, or a restart in the twenty
@@ -104,9 +98,12 @@ TEST_F(TripsTest, ABossFelledInItsReelIsBeatenWhicheverWayTheBattleIsLeft) {
         EXPECT_EQ(user().stage, 26);
         EXPECT_EQ(user().wave, 1);
         EXPECT_EQ(user().getAchieveValue(kAchieveBossesKilled), bossesKilled + bosses);
-        const UserData::FundsAndOrbs drop = dropOf(25, kBossWave);
-        EXPECT_EQ(user().warFunds, drop.funds * static_cast<double>(bosses));
-        EXPECT_EQ(user().orbs, drop.orbs * static_cast<double>(bosses));
+        // The boss of stage 25's boss wave drops ten coins of 10,360 war funds and four orbs of 28, with no cube or
+        // bless to add.
+        constexpr double kFundsPerBoss = 103'600;
+        constexpr double kOrbsPerBoss = 112;
+        EXPECT_EQ(user().warFunds, kFundsPerBoss * bosses);
+        EXPECT_EQ(user().orbs, kOrbsPerBoss * bosses);
         if (way == Way::IntoTheDungeon) {
             const SaveRecord saved = savedRecord();
             EXPECT_EQ(saved.stage, 26);
