@@ -6,19 +6,17 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace timeserver {
 
-// Seconds since 1970. It is called on the server's threads.
+// Seconds since 1970. It is called on the server's thread, and the server answers no one else while it runs.
 using Clock = std::function<std::int64_t()>;
 
 std::int64_t systemTime();
 
 // The game server. For as long as it exists it answers GET /time with {"error":0,"msg":"YYYY-MM-DD HH:MM:SS"}, in local
-// time, on threads of its own.
+// time, on a thread of its own that waits on every connection at once. A connection that has not been answered within
+// ten seconds, as long as the game waits, because it says nothing, says it too slowly or does not take the reply, is
+// cut off.
 class TimeServer {
 public:
     // Port 0 takes a free one. Throws std::system_error with the reason when it cannot listen, and a plain
@@ -34,7 +32,8 @@ public:
     std::string address() const;
 
 private:
-    std::unique_ptr<httplib::Server> server;
+    struct Server;
+    std::unique_ptr<Server> server;
     std::string host;
     int boundPort;
     std::thread listener;

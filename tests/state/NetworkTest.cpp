@@ -3,9 +3,11 @@
 #include "state/LocalTime.h"
 #include "timeserver/TimeServer.h"
 
+#include <cstring>
 #include <fmt/core.h>
 #include <future>
-#include <httplib.h>
+#include <microhttpd.h>
+#include <netinet/in.h>
 
 namespace game {
 namespace {
@@ -100,20 +102,47 @@ TEST_F(Network, AServerThatHangsIsGivenUpOn) {
     EXPECT_EQ(screen.failures, 1);
 }
 
-TEST_F(Network, AnEndlessReplyIsCutOff) {
-    httplib::Server babbler;
-    babbler.Get("/time", [](const httplib::Request&, httplib::Response& response) {
-        response.set_chunked_content_provider("application/json", [](std::size_t, httplib::DataSink& sink) {
-            const std::string rubbish(4096, '[');
-            return sink.write(rubbish.data(), rubbish.size());
-        });
-    });
-    const int port = babbler.bind_to_any_port("127.0.0.1");
-    const std::jthread listener([&] { babbler.listen_after_bind(); });
+// A server on the loopback interface whose reply to any request never ends.
+class Babbler {
+public:
+    Babbler() {
+        sockaddr_in loopback{};
+        loopback.sin_family = AF_INET;
+        loopback.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD, 0, nullptr, nullptr, &answer, nullptr,
+                                  MHD_OPTION_SOCK_ADDR, &loopback, MHD_OPTION_END);
+    }
+    Babbler(const Babbler&) = delete;
+    Babbler& operator=(const Babbler&) = delete;
+    ~Babbler() { MHD_stop_daemon(daemon); }
 
-    startGame("http://127.0.0.1:" + std::to_string(port), {.totalTime = 24h});
+    std::string address() const {
+        return "http://127.0.0.1:" + std::to_string(MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port);
+    }
+
+private:
+    static MHD_Result answer(void*, MHD_Connection* connection, const char*, const char*, const char*, const char*,
+                             std::size_t*, void**) {
+        MHD_Response* rubbish = MHD_create_response_from_callback(
+            MHD_SIZE_UNKNOWN, 4096,
+            [](void*, std::uint64_t, char* buffer, std::size_t size) {
+                std::memset(buffer, '[', size);
+                return static_cast<ssize_t>(size);
+            },
+            nullptr, nullptr);
+        MHD_add_response_header(rubbish, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+        const MHD_Result queued = MHD_queue_response(connection, MHD_HTTP_OK, rubbish);
+        MHD_destroy_response(rubbish);
+        return queued;
+    }
+
+    MHD_Daemon* daemon;
+};
+
+TEST_F(Network, AnEndlessReplyIsCutOff) {
+    const Babbler babbler;
+    startGame(babbler.address(), {.totalTime = 24h});
     awaitReply();
-    babbler.stop();
     EXPECT_EQ(screen.failures, 1);
     EXPECT_FALSE(user().serverTimeReceived);
 }

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -16,8 +17,19 @@ int firstOpenPort() {
     return setting >> port ? port : kKernelsOwnFirstOpenPort;
 }
 
+// Each connection is an open file, and a shared server should not be held to the thousand or so that a shell's soft
+// limit allows.
+void allowAllTheOpenFilesPermitted() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
+
 void serve(const std::string& bindAddress, int port) {
-    // Blocked before the server's threads exist, so that only this one receives them.
+    allowAllTheOpenFilesPermitted();
+    // Blocked before the server's thread exists, so that only this one receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
