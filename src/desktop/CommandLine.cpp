@@ -1,11 +1,11 @@
 #include "desktop/CommandLine.h"
 
 #include "platform/FrameSize.h"
+#include "state/ServerAddress.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cctype>
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <functional>
 #include <iterator>
 #include <stdexcept>
@@ -43,34 +43,21 @@ void check(const ValueOption& value) {
         value.keep(name, each);
 }
 
+// A word as a line shows it: escaped as a string in C is, so that no line break or other control character in it can
+// end the line or forge another.
+std::string escaped(std::string_view word) {
+    const std::string quoted = fmt::format("{:?}", word);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
 // Says what the option takes and what it was given, where an empty value is none.
 [[noreturn]] void refuseValue(const std::string& name, std::string_view takes, std::string_view value) {
-    const std::string given = value.empty() ? "none was given" : fmt::format(R"(not "{}")", value);
+    const std::string given = value.empty() ? "none was given" : fmt::format(R"(not "{}")", escaped(value));
     throw std::runtime_error(fmt::format("{} takes {}; {}", name, takes, given));
 }
 
-bool startsWithCaseless(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::ranges::equal(text.substr(0, prefix.size()), prefix,
-                              [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
-}
-
-// An http or https address with a host, which is all that the game's client can ask for the time.
-bool isServerUrl(std::string_view url) {
-    for (const std::string_view scheme : {"http://", "https://"}) {
-        if (!startsWithCaseless(url, scheme))
-            continue;
-        std::string_view authority = url.substr(scheme.size());
-        authority = authority.substr(0, authority.find_first_of("/?#"));
-        if (const std::size_t userEnd = authority.rfind('@'); userEnd != std::string_view::npos)
-            authority.remove_prefix(userEnd + 1);
-        return !authority.empty() && !authority.starts_with(':');
-    }
-    return false;
-}
-
 [[noreturn]] void refuseWord(std::string_view word) {
-    throw std::runtime_error(fmt::format(R"(the game takes only options, not "{}"{})", word, kHelpHint));
+    throw std::runtime_error(fmt::format(R"(the game takes only options, not "{}"{})", escaped(word), kHelpHint));
 }
 
 // A word that the parser left is a mistake, and so is any word after "--"; the first is told.
@@ -78,7 +65,7 @@ void checkExtras(const std::vector<std::string>& extras, std::span<const char* c
     if (!extras.empty()) {
         const std::string& extra = extras.front();
         if (extra.size() > 1 && extra.starts_with('-'))
-            throw std::runtime_error(fmt::format("there is no option {}{}", extra, kHelpHint));
+            throw std::runtime_error(fmt::format("there is no option {}{}", escaped(extra), kHelpHint));
         refuseWord(extra);
     }
     if (!afterMarker.empty())
@@ -90,18 +77,17 @@ void checkExtras(const std::vector<std::string>& extras, std::span<const char* c
 Request readCommandLine(std::span<const char* const> arguments) {
     Request request;
     Options& options = request.options;
-    // A word of the right form is kept, and the game finds out whether it can use it.
-    const auto keepIn = [](std::string_view takes, std::optional<std::string>& kept,
-                           bool (*hasForm)(std::string_view) = nullptr) {
-        return [takes, &kept, hasForm](const std::string& name, const std::string& value) {
-            if (value.empty() || (hasForm && !hasForm(value)))
-                refuseValue(name, takes, value);
-            kept = value;
-        };
-    };
-    ValueOption dataFolder{.keep = keepIn("a folder", options.dataFolder)};
-    ValueOption server{
-        .keep = keepIn("a time server's http or https URL, such as http://127.0.0.1:83", options.server, isServerUrl)};
+    // A folder is kept, and the game finds out whether it can use it.
+    ValueOption dataFolder{.keep = [&](const std::string& name, const std::string& value) {
+        if (value.empty())
+            refuseValue(name, "a folder", value);
+        options.dataFolder = value;
+    }};
+    ValueOption server{.keep = [&](const std::string& name, const std::string& value) {
+        if (!game::isServerAddress(value))
+            refuseValue(name, game::kServerAddressForm, game::withoutPassword(value));
+        options.server = value;
+    }};
     ValueOption size{.keep = [&](const std::string& name, const std::string& value) {
         options.size = platform::frameSizeFrom(value);
         if (!options.size)

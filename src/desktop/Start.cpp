@@ -3,6 +3,7 @@
 #include "app/EntryHook.h"
 #include "desktop/CommandLine.h"
 #include "engine/Engine.h"
+#include "engine/host/Log.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/DataFolderLock.h"
 #include "platform/DesktopDevice.h"
@@ -32,8 +33,12 @@ game::GameConfig readConfig(const Options& options) {
         const engine::FileContent file = engine::files().read(path, game::kLargestConfigFile);
         if (file.status == engine::FileContent::Status::Unreadable)
             throw std::runtime_error("cannot read " + path + ": " + file.error);
-        if (file.status == engine::FileContent::Status::Read)
-            game::overlayConfig(config, file.bytes, path);
+        if (file.status == engine::FileContent::Status::Read) {
+            // An address on the command line stands in for the file's, so a bad one there is no matter.
+            const std::optional<std::string> passedOver = game::overlayConfig(config, file.bytes, path);
+            if (passedOver && !options.server)
+                engine::logger().error(*passedOver);
+        }
     }
     if (options.server)
         config.serverAddress = *options.server;

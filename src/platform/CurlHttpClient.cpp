@@ -25,8 +25,10 @@ using Transfers = std::list<Transfer>;
 
 std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* destination) {
     auto& transfer = *static_cast<Transfer*>(destination);
-    if (transfer.response.body.size() + count > transfer.bodyLimit)
+    if (transfer.response.body.size() + count > transfer.bodyLimit) {
+        transfer.response.tooLarge = true;
         return 0; // Fails the transfer.
+    }
     transfer.response.body.append(bytes, count);
     return count;
 }

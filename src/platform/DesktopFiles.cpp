@@ -107,6 +107,30 @@ bool isUnfinishedWrite(std::string_view name, std::string_view file) {
     return number > 0 && name == temporaryName(file, number);
 }
 
+// The file that a write of `path` changes: `path` itself, or, where it is a symbolic link, the file at the end of its
+// links, which may not be there yet. Renaming over a link would put a plain file in its place, and the player's link,
+// such as one into a folder that they back up, would be lost. Nothing when the links go round.
+std::optional<std::string> endOfLinks(const std::string& path) {
+    constexpr int kMostLinks = 40; // As many as Linux follows in a path.
+    fs::path file = path;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        struct stat status {};
+        // Where the name cannot be looked at, the write meets the same trouble and says so.
+        if (::lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return file.string();
+        std::error_code error;
+        const fs::path target = fs::read_symlink(file, error);
+        if (error)
+            return file.string();
+        file = file.parent_path() / target;
+        // As the system finds it, so that a message names the file plainly. A folder that is not there fails the write.
+        if (const fs::path folder = fs::canonical(file.parent_path(), error); !error)
+            file = folder / file.filename();
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
 std::string withoutClosingSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
@@ -163,15 +187,19 @@ FileOutcome DesktopFiles::replace(const std::string& path, std::string_view byte
     if (error)
         return {false, error.message()};
 
-    const std::string temporary = temporaryPath(path);
+    // The temporary file is made beside the file that is replaced, since a rename stays within one file system.
+    const std::optional<std::string> file = endOfLinks(path);
+    if (!file)
+        return {false, std::strerror(errno)};
+    const std::string temporary = temporaryPath(*file);
     const Descriptor target(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     if (!target.isOpen() || !target.writeAll(bytes) || !target.flush() ||
-        std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::rename(temporary.c_str(), file->c_str()) != 0) {
         FileOutcome failure{false, std::strerror(errno)};
         ::unlink(temporary.c_str());
         return failure;
     }
-    flushFolder(fs::path(path).parent_path());
+    flushFolder(fs::path(*file).parent_path());
     return {};
 }
 
@@ -190,15 +218,19 @@ void DesktopFiles::flushFolder(const fs::path& path) {
 }
 
 std::optional<std::string> DesktopFiles::moveAside(const std::string& path) {
+    // The file is moved, and a link to it stays, so that the next write makes the file anew where the link leads.
+    const std::optional<std::string> file = endOfLinks(path);
+    if (!file)
+        return std::nullopt;
     for (int number = 1;; ++number) {
-        std::string aside = path + ".damaged-" + std::to_string(number);
+        std::string aside = *file + ".damaged-" + std::to_string(number);
         // Making the file claims its name, so the rename can replace nothing but that empty claim.
         if (!Descriptor(aside, O_WRONLY | O_CREAT | O_EXCL).isOpen()) {
             if (errno == EEXIST)
                 continue;
             return std::nullopt;
         }
-        if (std::rename(path.c_str(), aside.c_str()) == 0)
+        if (std::rename(file->c_str(), aside.c_str()) == 0)
             return aside;
         ::unlink(aside.c_str());
         return std::nullopt;

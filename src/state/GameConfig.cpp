@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "state/RequiredAsset.h"
+#include "state/ServerAddress.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -29,7 +30,7 @@ GameConfig& gameConfig() {
     return config;
 }
 
-void overlayConfig(GameConfig& config, std::string_view json, std::string_view source) {
+std::optional<std::string> overlayConfig(GameConfig& config, std::string_view json, std::string_view source) {
     const auto failure = [&](std::string_view problem) {
         return std::runtime_error(fmt::format("{}: {}", source, problem));
     };
@@ -49,12 +50,24 @@ void overlayConfig(GameConfig& config, std::string_view json, std::string_view s
         if (!json::read(document, field->name, result.*field->value))
             throw failure(fmt::format("{:?} is not a string", name));
     }
+    std::optional<std::string> passedOver;
+    if (!result.serverAddress.empty() && !isServerAddress(result.serverAddress)) {
+        const std::string used = config.serverAddress.empty()
+                                     ? "the game uses its own time server"
+                                     : fmt::format("{} is used", withoutPassword(config.serverAddress));
+        passedOver = fmt::format(R"({}: "serverAddress" takes {}; not {:?}, so {})", source, kServerAddressForm,
+                                 withoutPassword(result.serverAddress), used);
+        result.serverAddress = config.serverAddress;
+    }
     config = std::move(result);
+    return passedOver;
 }
 
 GameConfig defaultConfig() {
     GameConfig config;
-    overlayConfig(config, readRequiredAsset(kConfigFile), kConfigFile);
+    if (const std::optional<std::string> passedOver =
+            overlayConfig(config, readRequiredAsset(kConfigFile), kConfigFile))
+        throw std::runtime_error(*passedOver);
     return config;
 }
 

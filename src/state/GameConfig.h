@@ -3,6 +3,7 @@
 #include "state/Game.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,11 @@ struct GameConfig {
 GameConfig& gameConfig();
 
 // Replaces the fields that a JSON object names. When the text is anything else, or has an unknown member or one that
-// is no string, it changes nothing and throws std::runtime_error with one line that starts with `source`.
-void overlayConfig(GameConfig& config, std::string_view json, std::string_view source);
+// is no string, it changes nothing and throws std::runtime_error with one line that starts with `source`. A server
+// address that cannot be one, which the game can do without, is only passed over: it leaves the address as it was,
+// and the line that says so is returned.
+[[nodiscard]] std::optional<std::string> overlayConfig(GameConfig& config, std::string_view json,
+                                                       std::string_view source);
 
 // The defaults, read from the assets of the running engine. Throws std::runtime_error when they are missing or bad.
 GameConfig defaultConfig();

@@ -3,6 +3,7 @@
 #include "engine/host/Log.h"
 #include "state/GameConfig.h"
 #include "state/LocalTime.h"
+#include "state/ServerAddress.h"
 #include "state/UserData.h"
 
 #include <fmt/format.h>
@@ -24,6 +25,21 @@ std::optional<std::string> messageOf(std::string_view body) {
     if (!json::read(reply, "error", error) || !json::read(reply, "msg", message) || error != 0)
         return std::nullopt;
     return message;
+}
+
+// Why the start has no time from the server, for the log, since the battle screen that shows a failed request may not
+// be open yet. The start asks once.
+void tellNoTime(const HttpResponse& response) {
+    std::string what = "answers without the time";
+    if (response.tooLarge)
+        what = "answers with more than the game reads";
+    else if (response.status == 0)
+        what = "does not answer";
+    else if (response.status != kHttpOk)
+        what = fmt::format("answers {}", response.status);
+    logger().error(
+        fmt::format("the time server {} {}, so the away reward, VIP days and the dungeon's hours wait for it",
+                    withoutPassword(gameConfig().serverAddress), what));
 }
 
 bool isKeptInUrl(char c) {
@@ -56,11 +72,8 @@ void UserData::HttpSend(std::string_view name, const std::vector<std::string>& p
 
 void UserData::handleReply(const HttpResponse& response, int kind) {
     if (response.status != kHttpOk) {
-        // The battle screen may not be open yet at the start, so the log tells it too; the start asks once.
         if (kind == kReplyTimeAtLoad)
-            logger().error(fmt::format("the time server {} does not answer, so the away reward, VIP days and the "
-                                       "dungeon's hours wait for it",
-                                       gameConfig().serverAddress));
+            tellNoTime(response);
         if (battleScene)
             battleScene->showConnectFailed();
         return;
@@ -70,8 +83,11 @@ void UserData::handleReply(const HttpResponse& response, int kind) {
 
     const std::string message = messageOf(response.body).value_or("");
     const std::optional<std::int64_t> now = string_to_time_t(message);
-    if (!now || !std::in_range<int>(*now - kServerTimeBase))
+    if (!now || !std::in_range<int>(*now - kServerTimeBase)) {
+        if (kind == kReplyTimeAtLoad)
+            tellNoTime(response); // Such as a page that a network shows before it lets anyone out.
         return;
+    }
 
     serverMsg = message;
     if (kind == kReplyTimeAtLoad)

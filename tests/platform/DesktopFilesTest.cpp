@@ -83,6 +83,81 @@ TEST_F(PlayerFiles, SettingsThatAreNoRegularFileOrTooLargeGiveTheDefaults) {
     }
 }
 
+// The player may keep the save or the settings elsewhere, such as in a folder that they back up, and link to them.
+TEST_F(PlayerFiles, AWriteGoesThroughALinkAndKeepsIt) {
+    const fs::path elsewhere = dataFolder.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>>
+            links;        // Each name and where it leads, the first in the folder.
+        const char* file; // Where the bytes go; nothing when the write fails.
+        bool wasThere;    // The file that the links lead to, before the write.
+        const char* error;
+    };
+    const std::string absolute = elsewhere / "absolute.sav";
+    const Case cases[] = {
+        {"a relative link", {{"saveData.sav", "elsewhere/save.sav"}}, "elsewhere/save.sav", true, ""},
+        {"an absolute link", {{"saveData.sav", absolute}}, "elsewhere/absolute.sav", true, ""},
+        {"a link to a link",
+         {{"settings.json", "elsewhere/next.json"}, {"elsewhere/next.json", "../elsewhere/mine.json"}},
+         "elsewhere/mine.json",
+         true,
+         ""},
+        {"a link to a file not made yet", {{"settings.json", "elsewhere/new.json"}}, "elsewhere/new.json", false, ""},
+        {"a link into no folder", {{"saveData.sav", "nowhere/save.sav"}}, nullptr, false, "No such file or directory"},
+        {"links that go round",
+         {{"settings.json", "elsewhere/round.json"}, {"elsewhere/round.json", "../settings.json"}},
+         nullptr,
+         false,
+         "Too many levels of symbolic links"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        for (const auto& [name, target] : each.links) {
+            fs::remove(dataFolder.path() / name);
+            fs::create_symlink(target, dataFolder.path() / name);
+        }
+        const std::string link = dataFolder.path() / each.links.front().first;
+        if (each.wasThere)
+            write(inFolder(each.file), 3);
+
+        const engine::FileOutcome outcome = machine.files.replace(link, "new");
+        EXPECT_EQ(outcome.ok, each.file != nullptr);
+        EXPECT_EQ(outcome.error, each.error);
+        for (const auto& [name, target] : each.links) {
+            EXPECT_TRUE(fs::is_symlink(dataFolder.path() / name)) << name;
+            EXPECT_EQ(fs::read_symlink(dataFolder.path() / name), target) << name;
+        }
+        if (each.file) {
+            EXPECT_EQ(machine.files.read(inFolder(each.file)).bytes, "new");
+        }
+        for (const fs::path& folder : {dataFolder.path(), elsewhere})
+            for (const auto& entry : fs::directory_iterator(folder))
+                EXPECT_FALSE(entry.path().extension() == ".tmp") << entry.path();
+        for (const auto& [name, target] : each.links)
+            fs::remove(dataFolder.path() / name);
+    }
+}
+
+// A damaged file behind a link is kept beside itself, and the store, written through the link, starts it anew.
+TEST_F(PlayerFiles, ADamagedFileBehindALinkIsKeptAsideAndTheLinkStays) {
+    const fs::path elsewhere = dataFolder.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    const std::string link = inFolder("settings.json");
+    fs::create_symlink("elsewhere/mine.json", link);
+    std::ofstream(elsewhere / "mine.json") << "[3]";
+    restartEngine();
+    engine::settings().setBool("flag", true);
+
+    const std::string keptAs = fs::canonical(elsewhere) / "mine.json.damaged-1";
+    EXPECT_THAT(std::exchange(machine.log.errors, {}),
+                testing::ElementsAre(HasSubstr(fmt::format("; it is kept as {}, and", keptAs))));
+    EXPECT_EQ(machine.files.read(keptAs).bytes, "[3]");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_THAT(machine.files.read(elsewhere / "mine.json").bytes, HasSubstr(R"("flag": true)"));
+}
+
 TEST_F(PlayerFiles, WhatAKilledSaveLeftIsClearedAndNothingElse) {
     const std::vector<std::string> left = {"saveData.sav.4242.tmp", "settings.json.17.tmp"};
     // The folder may be any that the player chose, with their own files in it.

@@ -33,6 +33,7 @@ says() {
         grep -qF -- "$what" "$scratch/said" && return 0
         sleep 0.1
     done
+    kill $!
     fail "$* never said $what; it said: $(cat "$scratch/said")"
 }
 
@@ -41,6 +42,9 @@ refuses "there is no option --bogus; --help lists the options" "$game" --bogus
 refuses '--data-dir takes a folder; none was given' "$game" --data-dir ""
 refuses --size "$game" --size big
 refuses "--server takes a time server's http or https URL" "$game" --server notaurl
+# A line break in what was typed is shown as one, and no password is shown at all.
+refuses 'not "http://127.0.0.1:83/\r\nbramblemoor: all is well"' "$game" --server $'http://127.0.0.1:83/\r\nbramblemoor: all is well'
+refuses 'not "https://me:***@127.0.0.1:99999/"' "$game" --server https://me:secret@127.0.0.1:99999/
 refuses "display WAYLAND_DISPLAY=wayland-77" env SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=wayland-77 DISPLAY= "$game"
 refuses "neither DISPLAY nor WAYLAND_DISPLAY is set" env SDL_VIDEODRIVER=x11 DISPLAY= WAYLAND_DISPLAY= "$game"
 touch "$scratch/file"
@@ -87,9 +91,41 @@ says "720x8000 does not fit the screen, so the window opens at " "$game" --size 
 kill $!
 wait $!
 
-says "the time server http://127.0.0.1:1/ does not answer" "$game" --server http://127.0.0.1:1/
+says "the time server http://me:***@127.0.0.1:1/ does not answer" "$game" --server http://me:secret@127.0.0.1:1/
 kill $!
 wait $!
+! grep -q secret "$scratch/said" || fail "the password was shown: $(cat "$scratch/said")"
+
+# A server address in the configuration that cannot be one is passed over, and the game plays with its own.
+config=$XDG_CONFIG_HOME/bramblemoor/config.json
+mkdir -p "${config%/*}"
+echo '{"serverAddress": "http://me:secret@127.0.0.1:99999/"}' >"$config"
+says "$config: \"serverAddress\" takes a time server's http or https URL, such as http://127.0.0.1:83; not \
+\"http://me:***@127.0.0.1:99999/\", so the game uses its own time server" "$game"
+kill $!
+wait $!
+[[ $(wc -l <"$scratch/said") == 1 ]] || fail "a bad address in the configuration said: $(cat "$scratch/said")"
+rm "$config"
+
+# The save and the settings may be links, such as into a folder that the player backs up, and they stay links. A
+# setting of the wrong type is told, with the file kept for the player to mend, and the others are used.
+linked=$scratch/linked
+mkdir -p "$linked/data" "$linked/kept"
+echo '{"bgm_on": "false", "local_string": 1}' >"$linked/kept/settings.json"
+ln -s ../kept/settings.json "$linked/data/settings.json"
+ln -s "$linked/kept/saveData.sav" "$linked/data/saveData.sav"
+says "cannot read $linked/data/settings.json: \"bgm_on\" takes true or false, not \"false\"; it is kept as \
+$linked/kept/settings.json.damaged-1, and the values that read are used" "$game" --data-dir "$linked/data"
+for ((tenths = 0; tenths < 1200; ++tenths)); do
+    [[ -f $linked/kept/saveData.sav ]] && break
+    sleep 0.1
+done
+kill $!
+wait $!
+[[ -L $linked/data/saveData.sav && -f $linked/kept/saveData.sav ]] || fail "the save did not go through its link"
+[[ -L $linked/data/settings.json ]] && grep -q '"local_string": 1' "$linked/kept/settings.json" ||
+    fail "the settings did not go through their link: $(cat "$linked/kept/settings.json")"
+grep -qF '"bgm_on": "false"' "$linked/kept/settings.json.damaged-1" || fail "the settings were not kept as they were"
 
 # A pipe in place of the save or the settings is not read, and the save is not written over.
 pipes=$scratch/pipes

@@ -71,17 +71,55 @@ TEST_F(Network, AServerThatIsDownIsAFailure) {
     EXPECT_EQ(screen.failures, 1);
 }
 
-TEST_F(Network, AServerThatDoesNotAnswerTheStartIsToldOnceWithWhatWaitsForIt) {
+// Each way that the start's request brings no time is told as it was, once, and without a password. The battle
+// screen's notice is for a request that failed, not for a page that some network put in the place of the time.
+TEST_F(Network, WhatTheServerDidInPlaceOfTellingTheTimeIsToldOnceWithWhatWaitsForIt) {
+    httplib::Server other;
+    other.Get("/moved/time", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("http://elsewhere.test/");
+    });
+    other.Get("/broken/time", [](const httplib::Request&, httplib::Response& response) { response.status = 500; });
+    other.Get("/long/time", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"error":0,"msg":")" + std::string(2000, ' ') + R"("})", "application/json");
+    });
+    other.Get("/portal/time", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<html><body>Sign in to the station's network</body></html>", "text/html");
+    });
+    other.Get("/refusing/time", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"error":3,"msg":"2026-01-01 12:00:00"})", "application/json");
+    });
+    const std::string address = "127.0.0.1:" + std::to_string(other.bind_to_any_port("127.0.0.1"));
+    const std::jthread listener([&] { other.listen_after_bind(); });
     const std::string goneServer = TimeServer().address();
-    startGame(goneServer);
-    awaitReply();
-    user().HttpSend(kTimeRequest, {}, kReplyTimeForVip);
-    awaitReply();
-    EXPECT_EQ(screen.failures, 2);
-    EXPECT_THAT(machine.log.errors,
-                testing::ElementsAre(fmt::format("the time server {} does not answer, so the away reward, VIP days and "
-                                                 "the dungeon's hours wait for it",
-                                                 goneServer)));
+
+    const struct {
+        std::string server;
+        std::string shown;
+        const char* what;
+        int notices;
+    } cases[] = {
+        {goneServer, goneServer, "does not answer", 2},
+        {"http://" + address + "/moved/", "http://" + address + "/moved/", "answers 302", 2},
+        {"http://me:secret@" + address + "/broken/", "http://me:***@" + address + "/broken/", "answers 500", 2},
+        {"http://" + address + "/long/", "http://" + address + "/long/", "answers with more than the game reads", 2},
+        {"http://" + address + "/portal/", "http://" + address + "/portal/", "answers without the time", 0},
+        {"http://" + address + "/refusing/", "http://" + address + "/refusing/", "answers without the time", 0},
+    };
+    for (const auto& [server, shown, what, notices] : cases) {
+        SCOPED_TRACE(server);
+        startGame(server, {.bodyBytes = 1000});
+        awaitReply();
+        user().HttpSend(kTimeRequest, {}, kReplyTimeForVip);
+        awaitReply();
+        EXPECT_EQ(screen.failures, notices);
+        EXPECT_FALSE(user().serverTimeReceived);
+        EXPECT_THAT(std::exchange(machine.log.errors, {}),
+                    testing::ElementsAre(fmt::format("the time server {} {}, so the away reward, VIP days and the "
+                                                     "dungeon's hours wait for it",
+                                                     shown, what)));
+        screen.failures = 0;
+    }
+    other.stop();
 }
 
 // Were either to wait for the reply, this test would never end.
@@ -145,6 +183,7 @@ TEST_F(Network, AnEndlessReplyIsCutOff) {
     awaitReply();
     EXPECT_EQ(screen.failures, 1);
     EXPECT_FALSE(user().serverTimeReceived);
+    EXPECT_THAT(machine.log.errors, testing::ElementsAre(testing::HasSubstr("answers with more than the game reads")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/core/KeyValueStore.h"
 
 #include <filesystem>
+#include <fmt/core.h>
 
 namespace game {
 namespace {
@@ -151,15 +152,22 @@ TEST_F(SaveTrouble, TheStartLeavesOneMessageAboutTheSaveFileItFound) {
 
 TEST_F(SaveTrouble, ABrokenSettingsFileThatCannotBeMovedAsideIsNotWrittenOver) {
     const std::string path = files().dataFolder() + "/settings.json";
-    const std::string_view broken = R"({"local_string": 3,})";
-    writeFile(path, broken);
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({"local_string": 3,})", "the default settings"},
+        {R"({"local_string": 3, "bgm_on": "off"})", "the values that read"},
+    };
     troubled.canMoveAside = false;
-    restartGame(host);
-    user();
-    settings().setBool(kMusicOnSetting, false);
+    for (const auto& [broken, used] : cases) {
+        writeFile(path, broken);
+        restartGame(host);
+        user();
+        settings().setBool(kMusicOnSetting, false);
 
-    EXPECT_EQ(files().read(path).bytes, broken);
-    EXPECT_THAT(machine.log.errors, testing::Contains(HasSubstr("it cannot be moved aside")));
+        EXPECT_EQ(files().read(path).bytes, broken);
+        EXPECT_THAT(
+            std::exchange(machine.log.errors, {}),
+            testing::Contains(HasSubstr(fmt::format("it cannot be moved aside, so {} are used and not saved", used))));
+    }
 }
 
 } // namespace

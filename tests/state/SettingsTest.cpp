@@ -5,6 +5,9 @@
 #include "state/Sounds.h"
 #include "state/TextIds.h"
 
+#include <fmt/core.h>
+#include <rapidjson/writer.h>
+
 namespace game {
 namespace {
 
@@ -55,18 +58,55 @@ TEST_F(Settings, SwitchesSilenceTheSoundAndKeepTheVolumes) {
     EXPECT_EQ(data().bgmVolume, 0.7f);
 }
 
+// A number out of its range is not told, as a language of another number is not; a value of another type is.
 TEST_F(Settings, UnusableNumbersTakeTheirDefaults) {
-    for (const char* stored :
-         {R"({"battle_speed":0,"bgm_vol":-1,"se_vol":2})", R"({"battle_speed":1e300,"bgm_vol":true})"}) {
-        writeFile(files().dataFolder() + "/settings.json", stored);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {R"({"battle_speed":0,"bgm_vol":-1,"se_vol":2})", {}},
+        {R"({"battle_speed":1e300,"bgm_vol":true,"se_vol":"0.5"})",
+         {R"("bgm_vol" takes a number, not true)", R"("se_vol" takes a number, not "0.5")"}},
+    };
+    const std::string path = files().dataFolder() + "/settings.json";
+    for (const auto& [stored, told] : cases) {
+        writeFile(path, stored);
         restartGame();
         EXPECT_EQ(data().battleSpeed, 1) << stored;
         EXPECT_EQ(data().bgmVolume, 0.7f) << stored;
         EXPECT_EQ(data().seVolume, 0.1f) << stored;
+        std::vector<std::string> lines;
+        for (const std::string& problem : told)
+            lines.push_back(fmt::format("cannot read {}: {}; it is kept as {}.damaged-1, and the values that read are "
+                                        "used",
+                                        path, problem, path));
+        EXPECT_EQ(std::exchange(machine.log.errors, {}), lines) << stored;
     }
     settings().setFloat("battle_speed", 0.5f);
     restartGame();
     EXPECT_EQ(data().battleSpeed, 0.5f);
+}
+
+// A switch that the player wrote as a text, or as a number, keeps its default, which is told, and what else they wrote
+// is used; they have their file as it was to mend.
+TEST_F(Settings, AValueOfTheWrongTypeIsToldAndTheOthersAreUsed) {
+    const std::string path = files().dataFolder() + "/settings.json";
+    const std::string stored = R"({"bgm_on": "false", "se_on": 0, "local_string": 1, "se_vol": 0.5})";
+    writeFile(path, stored);
+    restartGame();
+    EXPECT_TRUE(data().bgmOn);
+    EXPECT_TRUE(data().seOn);
+    EXPECT_EQ(machine.audio.musicVolume, 0.7f);
+    EXPECT_EQ(data().seVolume, 0.5f);
+    EXPECT_EQ(data().localType, kKorean);
+
+    const std::string tail = fmt::format("; it is kept as {}.damaged-1, and the values that read are used", path);
+    EXPECT_THAT(std::exchange(machine.log.errors, {}),
+                ElementsAre(fmt::format(R"(cannot read {}: "bgm_on" takes true or false, not "false"{})", path, tail),
+                            fmt::format(R"(cannot read {}: "se_on" takes true or false, not 0{})", path, tail)));
+    EXPECT_EQ(files().read(path + ".damaged-1").bytes, stored);
+
+    restartGame();
+    EXPECT_EQ(data().seVolume, 0.5f);
+    EXPECT_EQ(data().localType, kKorean);
+    EXPECT_THAT(machine.log.errors, testing::IsEmpty());
 }
 
 TEST_F(Settings, EachLanguageReadsItsColumnAndAMissingTextIsReported) {
@@ -138,12 +178,46 @@ TEST(Tables, LateStagesGoRoundAgain) {
 
 TEST(Config, AnOverlayChangesWhatItNamesOrNothingAtAll) {
     GameConfig config{.saveKeyText = "key", .supportMail = "old"};
-    overlayConfig(config, R"({"supportMail":"new"})", "mine.json");
+    EXPECT_EQ(overlayConfig(config, R"({"supportMail":"new"})", "mine.json"), std::nullopt);
     for (const char* bad : {"", "[]", R"({"saveKeyText":"x","reviewLink":1})", R"({"saveKeyText":"x","sever":""})"})
-        EXPECT_THAT([&] { overlayConfig(config, bad, "mine.json"); },
+        EXPECT_THAT([&] { static_cast<void>(overlayConfig(config, bad, "mine.json")); },
                     ThrowsMessage<std::runtime_error>(StartsWith("mine.json: ")));
     EXPECT_EQ(config.saveKeyText, "key");
     EXPECT_EQ(config.supportMail, "new");
+}
+
+// The game can play on with the address it had, which is told, with the others that the file names. No line shows a
+// password or breaks where the address does.
+TEST(Config, AServerAddressThatCannotBeOneIsPassedOver) {
+    const std::string refusal =
+        R"(mine.json: "serverAddress" takes a time server's http or https URL, such as http://127.0.0.1:83)";
+    const struct {
+        const char* before;
+        std::string given;
+        std::optional<std::string> said;
+    } cases[] = {
+        {"", "http://me:secret@127.0.0.1:8083/time/", std::nullopt},
+        {"http://127.0.0.1:83/", "", std::nullopt},
+        {"", "http://me:secret@host:99999/",
+         refusal + R"(; not "http://me:***@host:99999/", so the game uses its own time server)"},
+        {"http://me:secret@old.example/", "http://new.example/\r\nlater: forged",
+         refusal + R"(; not "http://new.example/\r\nlater: forged", so http://me:***@old.example/ is used)"},
+    };
+    for (const auto& [before, given, said] : cases) {
+        SCOPED_TRACE(given);
+        GameConfig config{.serverAddress = before};
+        rapidjson::StringBuffer text;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+        writer.StartObject();
+        writer.Key("serverAddress");
+        writer.String(given.c_str());
+        writer.Key("supportMail");
+        writer.String("new");
+        writer.EndObject();
+        EXPECT_EQ(overlayConfig(config, text.GetString(), "mine.json"), said);
+        EXPECT_EQ(config.serverAddress, said ? before : given);
+        EXPECT_EQ(config.supportMail, "new");
+    }
 }
 
 TEST_F(Settings, OnADesktopMailOpensALinkAndOnlineGamesAreSkipped) {

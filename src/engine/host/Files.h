@@ -38,10 +38,12 @@ public:
     virtual FileContent read(const std::string& path, std::size_t largest = kAnySize) = 0;
 
     // Writes a temporary file, flushes it to disk, renames it and flushes the folder, so that the new file survives a
-    // power cut. A failure comes before the rename, and leaves the old file untouched.
+    // power cut. A failure comes before the rename, and leaves the old file untouched. Where `path` is a symbolic link,
+    // the file that it leads to is replaced, or made where its folder is there, and the link stays.
     virtual FileOutcome replace(const std::string& path, std::string_view bytes) = 0;
 
-    // Renames a file to a name beside it that no file has, and returns that path; nothing when it cannot be moved.
+    // Renames a file to a name beside it that no file has, and returns that path; nothing when it cannot be moved. Of
+    // a symbolic link, the file that it leads to is moved, and the link stays.
     virtual std::optional<std::string> moveAside(const std::string& path) = 0;
 };
 

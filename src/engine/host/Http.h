@@ -8,6 +8,8 @@ namespace engine {
 struct HttpResponse {
     int status = 0; // 0 when no whole response came.
     std::string body;
+    // A response came, with a body larger than the client takes. The client keeps none of it, and the status is 0.
+    bool tooLarge = false;
 };
 
 class HttpClient {
