@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fmt/core.h>
 #include <future>
+#include <map>
 #include <microhttpd.h>
 #include <netinet/in.h>
 
@@ -50,6 +51,64 @@ struct HangingServer {
     }};
 };
 
+// A server on the loopback interface that gives each path its reply: a status, a body and where it leads, or a body
+// that never ends.
+struct Canned {
+    unsigned status = MHD_HTTP_OK;
+    std::string body;
+    std::string type = "application/json";
+    std::string location;
+    bool isEndless = false;
+};
+
+class CannedServer {
+public:
+    explicit CannedServer(std::map<std::string, Canned, std::less<>> cannedReplies)
+        : replies(std::move(cannedReplies)) {
+        sockaddr_in loopback{};
+        loopback.sin_family = AF_INET;
+        loopback.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD, 0, nullptr, nullptr, &answer, this,
+                                  MHD_OPTION_SOCK_ADDR, &loopback, MHD_OPTION_END);
+    }
+    CannedServer(const CannedServer&) = delete;
+    CannedServer& operator=(const CannedServer&) = delete;
+    ~CannedServer() { MHD_stop_daemon(daemon); }
+
+    // Without the closing slash.
+    std::string address() const {
+        return "http://127.0.0.1:" + std::to_string(MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port);
+    }
+
+private:
+    static MHD_Result answer(void* self, MHD_Connection* connection, const char* url, const char*, const char*,
+                             const char*, std::size_t*, void**) {
+        const auto& replies = static_cast<const CannedServer*>(self)->replies;
+        const auto found = replies.find(std::string_view(url));
+        const Canned missing{.status = MHD_HTTP_NOT_FOUND};
+        const Canned& canned = found == replies.end() ? missing : found->second;
+        MHD_Response* response =
+            canned.isEndless ? MHD_create_response_from_callback(
+                                   MHD_SIZE_UNKNOWN, 4096,
+                                   [](void*, std::uint64_t, char* buffer, std::size_t size) {
+                                       std::memset(buffer, '[', size);
+                                       return static_cast<ssize_t>(size);
+                                   },
+                                   nullptr, nullptr)
+                             : MHD_create_response_from_buffer(
+                                   canned.body.size(), const_cast<char*>(canned.body.data()), MHD_RESPMEM_MUST_COPY);
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, canned.type.c_str());
+        if (!canned.location.empty())
+            MHD_add_response_header(response, MHD_HTTP_HEADER_LOCATION, canned.location.c_str());
+        const MHD_Result queued = MHD_queue_response(connection, canned.status, response);
+        MHD_destroy_response(response);
+        return queued;
+    }
+
+    std::map<std::string, Canned, std::less<>> replies;
+    MHD_Daemon* daemon;
+};
+
 TEST_F(Network, TheTimeServersClockReachesTheGame) {
     const TimeServer server([] { return 1'800'000'000; });
     startGame(server.address());
@@ -74,22 +133,14 @@ TEST_F(Network, AServerThatIsDownIsAFailure) {
 // Each way that the start's request brings no time is told as it was, once, and without a password. The battle
 // screen's notice is for a request that failed, not for a page that some network put in the place of the time.
 TEST_F(Network, WhatTheServerDidInPlaceOfTellingTheTimeIsToldOnceWithWhatWaitsForIt) {
-    httplib::Server other;
-    other.Get("/moved/time", [](const httplib::Request&, httplib::Response& response) {
-        response.set_redirect("http://elsewhere.test/");
+    const CannedServer other({
+        {"/moved/time", {.status = MHD_HTTP_FOUND, .location = "http://elsewhere.test/"}},
+        {"/broken/time", {.status = MHD_HTTP_INTERNAL_SERVER_ERROR}},
+        {"/long/time", {.body = R"({"error":0,"msg":")" + std::string(2000, ' ') + R"("})"}},
+        {"/portal/time", {.body = "<html><body>Sign in to the station's network</body></html>", .type = "text/html"}},
+        {"/refusing/time", {.body = R"({"error":3,"msg":"2026-01-01 12:00:00"})"}},
     });
-    other.Get("/broken/time", [](const httplib::Request&, httplib::Response& response) { response.status = 500; });
-    other.Get("/long/time", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(R"({"error":0,"msg":")" + std::string(2000, ' ') + R"("})", "application/json");
-    });
-    other.Get("/portal/time", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("<html><body>Sign in to the station's network</body></html>", "text/html");
-    });
-    other.Get("/refusing/time", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(R"({"error":3,"msg":"2026-01-01 12:00:00"})", "application/json");
-    });
-    const std::string address = "127.0.0.1:" + std::to_string(other.bind_to_any_port("127.0.0.1"));
-    const std::jthread listener([&] { other.listen_after_bind(); });
+    const std::string address = other.address().substr(std::string_view("http://").size());
     const std::string goneServer = TimeServer().address();
 
     const struct {
@@ -119,7 +170,6 @@ TEST_F(Network, WhatTheServerDidInPlaceOfTellingTheTimeIsToldOnceWithWhatWaitsFo
                                                      shown, what)));
         screen.failures = 0;
     }
-    other.stop();
 }
 
 // Were either to wait for the reply, this test would never end.
@@ -140,46 +190,9 @@ TEST_F(Network, AServerThatHangsIsGivenUpOn) {
     EXPECT_EQ(screen.failures, 1);
 }
 
-// A server on the loopback interface whose reply to any request never ends.
-class Babbler {
-public:
-    Babbler() {
-        sockaddr_in loopback{};
-        loopback.sin_family = AF_INET;
-        loopback.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD, 0, nullptr, nullptr, &answer, nullptr,
-                                  MHD_OPTION_SOCK_ADDR, &loopback, MHD_OPTION_END);
-    }
-    Babbler(const Babbler&) = delete;
-    Babbler& operator=(const Babbler&) = delete;
-    ~Babbler() { MHD_stop_daemon(daemon); }
-
-    std::string address() const {
-        return "http://127.0.0.1:" + std::to_string(MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port);
-    }
-
-private:
-    static MHD_Result answer(void*, MHD_Connection* connection, const char*, const char*, const char*, const char*,
-                             std::size_t*, void**) {
-        MHD_Response* rubbish = MHD_create_response_from_callback(
-            MHD_SIZE_UNKNOWN, 4096,
-            [](void*, std::uint64_t, char* buffer, std::size_t size) {
-                std::memset(buffer, '[', size);
-                return static_cast<ssize_t>(size);
-            },
-            nullptr, nullptr);
-        MHD_add_response_header(rubbish, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
-        const MHD_Result queued = MHD_queue_response(connection, MHD_HTTP_OK, rubbish);
-        MHD_destroy_response(rubbish);
-        return queued;
-    }
-
-    MHD_Daemon* daemon;
-};
-
 TEST_F(Network, AnEndlessReplyIsCutOff) {
-    const Babbler babbler;
-    startGame(babbler.address(), {.totalTime = 24h});
+    const CannedServer babbler({{"/time", {.isEndless = true}}});
+    startGame(babbler.address() + "/", {.totalTime = 24h});
     awaitReply();
     EXPECT_EQ(screen.failures, 1);
     EXPECT_FALSE(user().serverTimeReceived);
