@@ -1,4 +1,5 @@
 #include "state/UserData.h"
+#include "state/Tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,14 @@ int UserData::fillHearts() {
     const int gained = kMaxHearts - std::exchange(hearts, kMaxHearts);
     setBlessTime(kMaxBlessTime);
     return gained;
+}
+
+bool UserData::advanceWaveIn(SaveRecord& record) {
+    if (++record.wave <= kBossWave)
+        return false;
+    record.wave = 1;
+    record.stage = saturatingAdd(record.stage, 1);
+    return true;
 }
 
 } // namespace game
