@@ -190,6 +190,7 @@ private:
     void countFieldUnits();
     void measureDps();
     void tickDungeonCountdown();
+    void showDungeonDoor();
     void tickBless();
     void tickHammer();
     void setHammerOn(bool on);
@@ -218,6 +219,7 @@ private:
     DataManager* dataManager = DataManager::getInstance();
     UserData* userData = UserData::getInstance();
     Handle<InputListener> inputListener;
+    Weak<PopupLayer> dungeonOffer;       // The dungeon's entry offer, while it may be open.
     std::deque<int> dpsSamples;          // The damage of each of the last seconds.
     int dpsTicks = 1;                    // The second of the scene that is being measured.
     PopupLayer* startUpWindow = nullptr; // The window about the save file. The rest of the start-up news waits for it.

@@ -54,18 +54,43 @@ void UserData::setBlessTime(int seconds) {
     blessTime = std::min(seconds, kMaxBlessTime);
 }
 
+// Four hearts start the bless's minute once: outside VIP days, a bless at 0 with four hearts has its minute to come, as
+// after hearts gained while VIP days held the bless.
+void UserData::startBlessOfFourHearts() {
+    if (hearts == kMaxHearts && blessTime < 1)
+        setBlessTime(kMaxBlessTime);
+}
+
 bool UserData::gainHeart() {
     if (hearts >= kMaxHearts)
         return false;
-    if (++hearts == kMaxHearts)
-        setBlessTime(kMaxBlessTime);
+    ++hearts;
+    startBlessOfFourHearts();
     return true;
 }
 
 int UserData::fillHearts() {
     const int gained = kMaxHearts - std::exchange(hearts, kMaxHearts);
-    setBlessTime(kMaxBlessTime);
+    setBlessTime(0); // A full minute, also for hearts bought while it ran.
+    startBlessOfFourHearts();
     return gained;
+}
+
+UserData::BlessTick UserData::tickBless() {
+    if (vipActive) {
+        blessOn = true;
+        setBlessTime(0);
+        return BlessTick::HeldByVip;
+    }
+    if (blessTime < 1)
+        return BlessTick::None;
+    blessOn = true;
+    addBlessTime(-1);
+    if (blessTime >= 1)
+        return BlessTick::Running;
+    hearts = 0; // The minute is over, and its hearts are spent.
+    blessOn = false;
+    return BlessTick::Ended;
 }
 
 bool UserData::advanceWaveIn(SaveRecord& record) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Saturate.h"
 #include "state/Achievements.h"
+#include "state/DungeonDoor.h"
 #include "state/DungeonTrip.h"
 #include "state/SaveRecord.h"
 #include "state/UnitKinds.h"
@@ -37,7 +38,7 @@ enum SceneMode : int { kSceneModeTitle, kSceneModeBattle, kSceneModeRebirth };
 // What is done with the server's reply to a request.
 enum ReplyKind : int {
     kReplyTimeAtLoad = 4, // Away progress, the dungeon's hours and VIP gifts.
-    kReplyTimeForVip = 5  // Only refreshes `serverMsg`.
+    kReplyTimeForVip = 5  // Refreshes `serverMsg`, and gives the VIP days claimed the time to count from.
 };
 
 inline constexpr std::string_view kTimeRequest = "time";
@@ -139,6 +140,12 @@ public:
     // saves; false, with nothing paid, when the crystals fall short or a trip is on.
     bool enterDungeon();
     bool canPayDungeon() const { return getCrystal() >= getDungeonCost(); }
+    // The door (UserDungeonDoor.cpp). Each second of a battle screen runs its countdown, while the server's time is
+    // known; a due opening comes when the player can pay, outside the dungeon, and when the screen lets it. Entering
+    // pays for the opening and closes the door.
+    void tickDungeonDoor(bool mayOpen);
+    bool isDungeonDoorOpen() const { return dungeonDoor.isOpen; }
+    int getDungeonCountdown() const { return dungeonDoor.countdown; }
     bool canEnterDungeon() const { return !dungeon.on && canPayDungeon(); } // One trip at a time.
     bool dungeonMode() const { return dungeon.on; }                         // The battle is the dungeon's.
     int dungeonBossKind() const { return dungeon.bossKind; }
@@ -182,8 +189,8 @@ public:
     int getTicketExpireDate() const; // Without a ticket, the value that kTicketTimeBase brings to -1.
     void setTicketExpireDate(int date) { ticketExpireDate = date; }
     // VIP days claimed are the player's at once, and so is the first day's gift when no days are held or waiting; the
-    // caller pays the gift. Their ticket waits a moment for the server's time: until then, a save counts them from
-    // the time known.
+    // caller pays the gift. Their ticket waits a moment for the claim's own request to answer with the server's time,
+    // and counts from that time, or from `serverNow()` when it has failed; until then, a save counts them so too.
     VipGift claimVipDays(int days);
     bool addClaimedDaysToTicket(); // False when none were waiting.
     void checkSpecialCooltime(std::int64_t now);
@@ -208,9 +215,9 @@ public:
     static std::string qURLencode(std::string_view value);
 
     bool serverTimeReceived = false;
-    std::string serverMsg;    // The text of the last time that the server gave; the clock is `lastServerTime`.
-    int dungeonCountdown = 0; // Seconds until the dragon dungeon opens.
-    int vipDaysGranted = 0;   // By the reply at load; the battle screen shows them once.
+    std::string serverMsg; // The text of the last time that the server gave; the clock is `lastServerTime`.
+    DungeonDoor dungeonDoor;
+    int vipDaysGranted = 0; // By the reply at load; the battle screen shows them once.
 
     // Loot (UserLoot.cpp). Coins and orbs picked up on the board are the player's from then: a save counts them while
     // they fly to the purse, and they count in it as they land, or all at once when the battle screen is left. Rewards
@@ -222,9 +229,13 @@ public:
     static void collectInto(SaveRecord& record, FundsAndOrbs amounts); // The same, in a record.
     FundsAndOrbs lootInTheAir() const { return flyingLoot; }
 
-    // Hearts (UserData.cpp). The fourth starts the bless's minute.
-    bool gainHeart(); // False, changing nothing, when four are held.
-    int fillHearts(); // Returns the hearts gained.
+    // Hearts and bless (UserData.cpp). Four hearts start a minute of bless, at whose end they are spent; VIP days hold
+    // the bless on, at 0.
+    bool gainHeart();              // False, changing nothing, when four are held.
+    int fillHearts();              // Returns the hearts gained.
+    void startBlessOfFourHearts(); // A minute still to come, as after VIP days.
+    enum class BlessTick { None, HeldByVip, Running, Ended };
+    BlessTick tickBless(); // A second of it.
 
     int sceneMode = kSceneModeTitle;
     int stageCycle = 0;
@@ -247,9 +258,11 @@ private:
     void setDamagedSaveAside(const std::string& path);
     void applyServerTime(std::int64_t now);
     void startDungeonCountdown(std::int64_t now);
+    void closeDungeonDoor();
     void grantVipDailyGifts(std::int64_t now);
     void accrueAwayReward(float seconds);
     void addVIPTicketCount(int days);
+    std::int64_t vipClaimStart() const;
     void addClaimedVipDays(SaveRecord& record) const;
 
     StateListener* battleScene = nullptr;
@@ -259,6 +272,7 @@ private:
     float playSinceSaveFailureTold = 0;
     SaveFileTrouble saveFileTrouble;
     int vipDaysClaimed = 0;
+    std::optional<std::int64_t> vipClaimAnsweredAt; // The time that the claim's own request answered with.
     FundsAndOrbs flyingLoot;
     DungeonTrip dungeon;
     mutable std::array<Spending, kRowCount> spending{};

@@ -23,6 +23,7 @@ bool UserData::enterDungeon() {
     if (!canEnterDungeon())
         return false;
     addCrystal(-getDungeonCost());
+    closeDungeonDoor();
     dungeon = {.on = true};
     saveGame();
     return true;

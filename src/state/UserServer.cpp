@@ -76,8 +76,8 @@ void UserData::handleReply(const HttpResponse& response, int kind) {
     serverMsg = message;
     if (kind == kReplyTimeAtLoad)
         applyServerTime(*now);
-    else if (serverTimeReceived)
-        lastServerTime = saturate(*now - kServerTimeBase); // The clock, set right.
+    else if (vipDaysClaimed > 0)
+        vipClaimAnsweredAt = *now; // The claim that waits counts from it; the clock moves on only by play.
 }
 
 } // namespace game

@@ -1,4 +1,3 @@
-#include "engine/core/KeyValueStore.h"
 #include "engine/host/Device.h"
 #include "state/AwayPay.h"
 #include "state/DataManager.h"
@@ -12,11 +11,6 @@
 namespace game {
 
 namespace {
-
-// The dungeon opens at 02:00 and every three hours after, and a start soon after an opening still gets in.
-constexpr int kDungeonPeriodHours = 3;
-constexpr int kDungeonGrace = 20 * kMinute;
-constexpr std::string_view kDungeonHourSetting = "dungeonOpenSec";
 
 // In seconds since 1970; -1 without a ticket.
 std::int64_t ticketEndOf(const SaveRecord& record) {
@@ -48,11 +42,6 @@ void UserData::moveClockOn(float seconds) {
         lastServerTime = saturatingAdd(lastServerTime, saturate(seconds));
 }
 
-void UserData::addVIPTicketCount(int days) {
-    addTicketDays(*this, days, serverNow());
-    vipActive = true;
-}
-
 // A second claim in the second that the first waits is no first day.
 VipGift UserData::claimVipDays(int days) {
     const bool isFirstDay = vipDays == 0 && vipDaysClaimed == 0;
@@ -62,16 +51,27 @@ VipGift UserData::claimVipDays(int days) {
     return {.airPlanes = kVipAirPlanesPerDay, .hammerSeconds = kVipHammerHoursPerDay * kHour};
 }
 
+void UserData::addVIPTicketCount(int days) {
+    addTicketDays(*this, days, vipClaimStart());
+    vipActive = true;
+}
+
+// From the time that the claim's own request answered, or the time known when it has failed or not yet answered.
+std::int64_t UserData::vipClaimStart() const {
+    return vipClaimAnsweredAt.value_or(serverNow());
+}
+
 bool UserData::addClaimedDaysToTicket() {
     if (vipDaysClaimed <= 0)
         return false;
     addVIPTicketCount(std::exchange(vipDaysClaimed, 0));
+    vipClaimAnsweredAt.reset();
     return true;
 }
 
 void UserData::addClaimedVipDays(SaveRecord& record) const {
     if (vipDaysClaimed > 0)
-        addTicketDays(record, vipDaysClaimed, serverNow());
+        addTicketDays(record, vipDaysClaimed, vipClaimStart());
 }
 
 void UserData::applyServerTime(std::int64_t now) {
@@ -120,20 +120,6 @@ void UserData::accrueAwayReward(float seconds) {
 UserData::AwayReward UserData::takeAwayReward() {
     awaySeconds = 0;
     return {.funds = std::exchange(awayFunds, 0), .orbs = std::exchange(awayOrbs, 0)};
-}
-
-void UserData::startDungeonCountdown(std::int64_t now) {
-    const std::tm local = localTimeOf(now);
-    const int nextHour = local.tm_hour + 1;
-    const int sinceOpening = nextHour % kDungeonPeriodHours * kHour + local.tm_min * kMinute + local.tm_sec;
-    dungeonCountdown = kDungeonPeriodHours * kHour - sinceOpening;
-
-    // The stored hour keeps one opening from being used twice.
-    const bool opensNow = sinceOpening < kDungeonGrace && settings().getInt(kDungeonHourSetting, nextHour) != nextHour;
-    if (opensNow)
-        dungeonCountdown = 0;
-    if (opensNow || !settings().has(kDungeonHourSetting))
-        settings().setInt(kDungeonHourSetting, nextHour);
 }
 
 void UserData::grantVipDailyGifts(std::int64_t now) {

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     user.handleReply({200, std::string(fuzz::textOf(data, size))}, game::kReplyTimeAtLoad);
 
     fuzz::require(user.serverTimeReceived || before == user, "a reply that is ignored changes nothing");
-    fuzz::require(user.dungeonCountdown >= 0 && user.dungeonCountdown <= 3 * 3600,
+    fuzz::require(user.getDungeonCountdown() >= 0 && user.getDungeonCountdown() <= 3 * 3600,
                   "the dungeon opens within three hours");
     fuzz::require(user.awayFunds >= 0 && user.chargeCount[0] >= 0 && user.hammerTime >= 0, "time takes nothing away");
     return 0;

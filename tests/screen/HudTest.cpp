@@ -299,11 +299,11 @@ TEST_F(HudTest, TheAwayRewardIsPaidAndSavedAtThePressOnceAndItsCoinsAddNothing) 
         double awayFunds, awayOrbs;
         int awaySeconds, lastServerTime, dps;
         double paidFunds, paidOrbs;
-        int collected; // The counter of war funds collected, which stops at its first goal.
+        int fundsCollected, orbsCollected; // The counters, which stop at their first goals.
     } cases[] = {
-        {"from the last run", 1005, 57, 60, 0, 0, 1000, 50, 1000},
-        {"from the late reply", 0, 0, 0, 1, 1000, 69'120, 46'080, 10'000},
-        {"from both", 1005, 57, 60, 1, 1000, 70'100, 46'120, 10'000},
+        {"from the last run", 1005, 57, 60, 0, 0, 1000, 50, 1000, 50},
+        {"from the late reply", 0, 0, 0, 1, 1000, 69'120, 46'080, 10'000, 1000},
+        {"from both", 1005, 57, 60, 1, 1000, 70'100, 46'120, 10'000, 1000},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.waiting);
@@ -330,7 +330,8 @@ TEST_F(HudTest, TheAwayRewardIsPaidAndSavedAtThePressOnceAndItsCoinsAddNothing) 
         run(2);
         EXPECT_EQ(user().warFunds, funds + each.paidFunds);
         EXPECT_EQ(user().orbs, orbs + each.paidOrbs);
-        EXPECT_EQ(user().getAchieveValue(kAchieveFundsCollected), each.collected);
+        EXPECT_EQ(user().getAchieveValue(kAchieveFundsCollected), each.fundsCollected);
+        EXPECT_EQ(user().getAchieveValue(kAchieveOrbsCollected), each.orbsCollected);
         EXPECT_FALSE(isOnScreen(battle().rewardBoxButton));
     }
 }

@@ -77,6 +77,23 @@ TEST_F(OtherRowsTest, AnAchievementsGaugeRunsFromItsLastGoalAndStaysFullWhenComp
     EXPECT_EQ(battle().badgeCounts[kAchievementTab], 1);
 }
 
+// A feat's text holds its goal, whose number reads wider at some levels than at others, so each must fit its row at
+// every goal and in every language, and not only at the first goal that a new game shows.
+TEST_F(OtherRowsTest, EveryFeatFitsItsRowAtEveryGoalInEveryLanguage) {
+    for (int language = kEnglish; language < kLanguageCount; ++language) {
+        data().localType = data().prevLocalType = language;
+        for (int level = 0; level < kAchievementLevels; ++level) {
+            for (AchieveSlot& slot : user().achieve)
+                slot.level = level;
+            enterBattle();
+            for (int type = 0; type < kAchievementCount; ++type) {
+                const TextLabel& text = *row(kAchievementTab, type).nameLabel;
+                EXPECT_FALSE(text.overflowsBox() || text.lacksGlyph()) << text.getString();
+            }
+        }
+    }
+}
+
 TEST_F(OtherRowsTest, TheTenthClaimRetiresAnAchievement) {
     constexpr int kLastLevel = kAchievementLevels - 1;
     user().achieve[kAchieveHammerLevel] = {.value = UserData::getAchieveGoalByLevel(kAchieveHammerLevel, kLastLevel),

@@ -1,5 +1,6 @@
 #include "ScreenTest.h"
 #include "state/FileOperation.h"
+#include "state/LocalTime.h"
 
 namespace game {
 namespace {
@@ -36,13 +37,50 @@ protected:
         ASSERT_EQ(board().getAliveEnemyCount(), 0);
         ASSERT_TRUE(std::ranges::any_of(board().enemies, BattleBoard::isFelled));
     }
-
-    // The ten coins and four orbs of one enemy of the wave, before any cube or bless.
-    static UserData::FundsAndOrbs dropOf(int stage, int wave) {
-        const StageInfo& row = data().getStageInfo(stage, wave);
-        return {.funds = 10.0 * row.rewardFunds * row.bossMulRate, .orbs = 4.0 * row.rewardOrbs * row.bossMulRate};
-    }
 };
+
+// The door that shines is the player's until its fee is paid: its offer closed, the title, or a restart in the twenty
+// minutes after its hour all find it open, and only entering closes it.
+TEST_F(TripsTest, AnOpeningIsThePlayersUntilItsFeeIsPaidWhicheverWayTheyLeave) {
+    const auto doorShines = [this] {
+        run(2);
+        return isOnScreen(battle().dungeonButton) && battle().dungeonButton->isEnabled();
+    };
+    const auto restartAt = [this](const char* time) {
+        user().saveGame();
+        restartGame();
+        user();
+        answerTime(std::string("2026-06-15 ") + time);
+        enterBattle();
+    };
+    settings().setInt("dungeonOpenSec", 24);
+    user().crystal = 1000;
+    restartAt("05:05:00");
+    ASSERT_TRUE(doorShines());
+
+    press(battle().dungeonButton);
+    ASSERT_NE(battle().currentPopup, nullptr);
+    EXPECT_FALSE(doorShines()) << "it rests while its offer is open";
+    tap(director().getDesignSize().centre() + Vec2{220, 225}); // The offer's close button.
+    EXPECT_EQ(battle().currentPopup, nullptr);
+    EXPECT_TRUE(doorShines()) << "its offer closed";
+    takeAndComeBack(Way::ToTheTitle);
+    EXPECT_TRUE(doorShines()) << "the title";
+    restartAt("05:10:00");
+    EXPECT_TRUE(doorShines()) << "a restart in its twenty minutes";
+
+    press(battle().dungeonButton);
+    run(kSlideTime);
+    pressInPopup(text::kDungeonEnter);
+    run(kFadeTime);
+    ASSERT_TRUE(user().dungeonMode());
+    EXPECT_EQ(user().crystal, 1000 - user().getDungeonCost());
+    takeAndComeBack(Way::OutOfTheDungeon);
+    EXPECT_FALSE(doorShines()) << "once its fee is paid";
+    restartAt("05:15:00");
+    EXPECT_FALSE(doorShines()) << "nor after a restart";
+    EXPECT_EQ(user().getDungeonCountdown(), 10800 - 15 * kMinute - 2);
+}
 
 TEST_F(TripsTest, ABossFelledInItsReelIsBeatenWhicheverWayTheBattleIsLeft) {
     for (const Way way : {Way::ToTheTitle, Way::IntoTheDungeon}) {
@@ -60,9 +98,12 @@ TEST_F(TripsTest, ABossFelledInItsReelIsBeatenWhicheverWayTheBattleIsLeft) {
         EXPECT_EQ(user().stage, 26);
         EXPECT_EQ(user().wave, 1);
         EXPECT_EQ(user().getAchieveValue(kAchieveBossesKilled), bossesKilled + bosses);
-        const UserData::FundsAndOrbs drop = dropOf(25, kBossWave);
-        EXPECT_EQ(user().warFunds, drop.funds * static_cast<double>(bosses));
-        EXPECT_EQ(user().orbs, drop.orbs * static_cast<double>(bosses));
+        // The boss of stage 25's boss wave drops ten coins of 10,360 war funds and four orbs of 28, with no cube or
+        // bless to add.
+        constexpr double kFundsPerBoss = 103'600;
+        constexpr double kOrbsPerBoss = 112;
+        EXPECT_EQ(user().warFunds, kFundsPerBoss * bosses);
+        EXPECT_EQ(user().orbs, kOrbsPerBoss * bosses);
         if (way == Way::IntoTheDungeon) {
             const SaveRecord saved = savedRecord();
             EXPECT_EQ(saved.stage, 26);

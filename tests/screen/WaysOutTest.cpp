@@ -11,7 +11,7 @@ class WaysOutTest : public ScreenTest {
 protected:
     void enterBattleWithDungeonDueIn(int seconds) {
         user().serverTimeReceived = true;
-        user().dungeonCountdown = seconds;
+        user().dungeonDoor.countdown = seconds;
         user().crystal = 1000;
         enterBattle();
     }
@@ -139,29 +139,37 @@ TEST_F(WaysOutTest, LootInTheAirCountsOnceWhicheverWayTheBattleIsLeft) {
         EXPECT_EQ(user().orbs, 9);
         if (each.way != Way::ByARebirth) { // Which offers the achievements anew.
             EXPECT_EQ(user().getAchieveValue(kAchieveFundsCollected), 120);
+            EXPECT_EQ(user().getAchieveValue(kAchieveOrbsCollected), 9);
         }
     }
 }
 
-// A save counts the loot in the air as the player's, and its landing after the save adds nothing more to it.
+// A save counts the loot in the air as the player's, in the purse and toward the counter of war funds or orbs
+// collected, and its landing after the save adds nothing more to either.
 TEST_F(WaysOutTest, ASaveWhileLootFliesCountsItOnce) {
+    const struct {
+        double SaveRecord::*purse;
+        int counter;
+        double amount;
+    } loot[] = {{&SaveRecord::warFunds, kAchieveFundsCollected, 50}, {&SaveRecord::orbs, kAchieveOrbsCollected, 9}};
+    const auto expectCounted = [&loot](std::string_view what, const SaveRecord& record, bool counted) {
+        for (const auto& [purse, counter, amount] : loot) {
+            SCOPED_TRACE(testing::Message() << what << ", counter " << counter);
+            EXPECT_EQ(record.*purse, counted ? amount : 0);
+            EXPECT_EQ(record.achieve[counter].value, counted ? amount : 0);
+        }
+    };
     enterBattle();
     battle().gatherCoin({320, 1000}, 50);
     battle().gatherOrb({320, 1000}, 9, 2);
     user().saveGame();
-    EXPECT_EQ(user().warFunds, 0); // It has not yet landed.
-    const SaveRecord saved = savedRecord();
-    EXPECT_EQ(saved.warFunds, 50);
-    EXPECT_EQ(saved.orbs, 9);
-    EXPECT_EQ(saved.achieve[kAchieveFundsCollected].value, 50);
+    expectCounted("in flight", user(), false);
+    expectCounted("saved in flight", savedRecord(), true);
 
     run(2);
     user().saveGame();
-    for (const SaveRecord& record : {savedRecord(), static_cast<const SaveRecord&>(user())}) {
-        EXPECT_EQ(record.warFunds, 50);
-        EXPECT_EQ(record.orbs, 9);
-        EXPECT_EQ(record.achieve[kAchieveFundsCollected].value, 50);
-    }
+    expectCounted("saved after landing", savedRecord(), true);
+    expectCounted("landed", user(), true);
 }
 
 // The days of a claim are there exactly once in any save from the claim on, though the server's time for their ticket
@@ -207,14 +215,14 @@ TEST_F(WaysOutTest, TheDungeonIsAnnouncedInItsLastHourAndOpensForThoseWhoCanPay)
     EXPECT_TRUE(isOnScreen(battle().dungeonButton));
     EXPECT_TRUE(shows("59:59"));
 
-    user().dungeonCountdown = 1;
+    user().dungeonDoor.countdown = 1;
     user().crystal = user().getDungeonCost() - 1;
     run(3);
     EXPECT_FALSE(battle().dungeonButton->isEnabled());
     ++user().crystal;
     run(1);
     EXPECT_TRUE(battle().dungeonButton->isEnabled());
-    EXPECT_EQ(user().dungeonCountdown, 10800);
+    EXPECT_EQ(user().getDungeonCountdown(), 10800);
 }
 
 TEST_F(WaysOutTest, AnOpeningThatFallsDueInsideTheDungeonWaits) {
@@ -252,6 +260,41 @@ TEST_F(WaysOutTest, TheDungeonIsWonAndItsPrizeSavedAtTheBlowThatFellsItsLastBoss
         EXPECT_NE(findText(*battle().currentPopup, "+1M"), nullptr); // The box of the clear, not the wipe-out.
         EXPECT_EQ(user().dungeonClearCount, 1);
         EXPECT_EQ(savedRecord(), atTheBlow);
+    }
+}
+
+// A way out taken while the dungeon's last boss reels from the blow that felled it settles the blow: the prize, won at
+// the blow, stays the player's once, and the clear window, which only shows it and leads back, does not open on the
+// screen being left.
+TEST_F(WaysOutTest, LeavingInTheLastBossReelOpensNoClearWindowAndKeepsThePrize) {
+    enum class Way { ToTheTitle, ByARebirth };
+    const struct {
+        Way way;
+        int confirm;
+        const char* nextScene;
+    } ways[] = {{Way::ToTheTitle, text::kOk, "title"}, {Way::ByARebirth, text::kRebirth, "prologue"}};
+    for (const auto& each : ways) {
+        SCOPED_TRACE(each.nextScene);
+        startAfresh();
+        user().stage = 120; // Where a rebirth is offered.
+        startDungeonTrip(true);
+        enterBattle();
+        if (each.way == Way::ToTheTitle) {
+            pressBack();
+        } else {
+            press(battle().tabButtons[kCubeTab]);
+            press(menu().crystalObj->upgradeButton);
+        }
+        run(kSlideTime);
+        fellTheLastBoss();
+        pressInPopup(each.confirm);
+        EXPECT_EQ(battle().currentPopup, nullptr) << "a window on the screen being left";
+
+        run(kFadeTime);
+        EXPECT_EQ(scene().name, each.nextScene);
+        EXPECT_FALSE(user().dungeonMode());
+        EXPECT_EQ(user().dungeonClearCount, 1);
+        EXPECT_EQ(savedRecord().dungeonClearCount, 1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "state/LocalTime.h"
 
 #include <climits>
+#include <filesystem>
 
 namespace game {
 namespace {
@@ -194,21 +195,34 @@ TEST_F(ServerTime, DragonsAreRepairedWhileAway) {
     EXPECT_EQ(user().dragons[0].hp, 7) << "a wounded dragon is not under repair";
 }
 
-TEST_F(ServerTime, TheDungeonOpensOnceInTheTwentyMinutesAfterItsHour) {
-    const std::pair<const char*, int> starts[] = {
-        {"04:10:30", 2970}, {"05:05:00", 0}, {"05:15:00", 9900}, {"08:20:00", 9600},
-        {"11:19:59", 0},    {"23:00:00", 0}, {"01:59:59", 1},
+// An opening is the player's until its fee is paid, so every start in the twenty minutes after its hour finds it.
+TEST_F(ServerTime, EachStartInTheTwentyMinutesAfterAnOpeningFindsItUntilItsFeeIsPaid) {
+    struct Start {
+        const char* time;
+        int countdown;
+        bool paysTheFee = false;
     };
-    for (const auto& [time, countdown] : starts) {
+    const Start starts[] = {
+        {"04:10:30", 2970}, {"05:05:00", 0}, {"05:15:00", 0, true}, {"05:19:59", 9601},
+        {"08:20:00", 9600}, {"11:19:59", 0}, {"23:00:00", 0},       {"01:59:59", 1},
+    };
+    for (const Start& start : starts) {
         saveAndRestart();
-        answerTime(std::string("2026-06-15 ") + time);
-        EXPECT_EQ(user().dungeonCountdown, countdown) << time;
+        answerTime(std::string("2026-06-15 ") + start.time);
+        EXPECT_EQ(user().getDungeonCountdown(), start.countdown) << start.time;
+        if (!start.paysTheFee)
+            continue;
+        user().crystal = user().getDungeonCost();
+        user().tickDungeonDoor(true);
+        ASSERT_TRUE(user().isDungeonDoorOpen());
+        ASSERT_TRUE(user().enterDungeon());
+        EXPECT_FALSE(user().isDungeonDoorOpen());
     }
 }
 
 TEST_F(ServerTime, TheVeryFirstStartOnlyNotesTheHour) {
     answerTime("2026-06-15 02:05:00");
-    EXPECT_EQ(user().dungeonCountdown, 10500);
+    EXPECT_EQ(user().getDungeonCountdown(), 10500);
     EXPECT_EQ(settings().getInt("dungeonOpenSec", 0), 3);
 }
 
@@ -265,20 +279,55 @@ TEST_F(ServerTime, ClaimedVipDaysCountFromNowOrFromTheEndOfTheTicket) {
     EXPECT_TRUE(user().vipActive);
 }
 
-// The battle moves the server's time on every second; a claim whose own reply fails counts from there, and so does a
-// save in the second that the ticket waits.
-TEST_F(ServerTime, ClaimedVipDaysCountFromTheServersTimeAsItHasMovedOn) {
-    replyAt(noon);
-    user().moveClockOn(2 * kHour);
-    user().claimVipDays(1);
-    user().handleReply({500, ""}, kReplyTimeForVip);
-    const SaveRecord saved = user().recordToSave();
-    EXPECT_EQ(saved.ticketExpireDate + kTicketTimeBase, noon + 2 * kHour + kDay);
-    ASSERT_TRUE(user().addClaimedDaysToTicket());
-    EXPECT_EQ(ticketEnd(), noon + 2 * kHour + kDay);
+// A claim counts from the time that its own request answered with, and otherwise from the server's time as the battle
+// has moved it on, or the device's before any reply; a save in the second that the ticket waits counts the same. Its
+// reply moves no clock, so the next start pays for the time that has really passed.
+TEST_F(ServerTime, ClaimedVipDaysCountFromTheirOwnReply) {
+    const std::int64_t sixYearsBack = noon - 6 * 365 * kDay;
+    struct Case {
+        const char* name;
+        bool loadAnswered;
+        int status;
+        std::int64_t answeredAt;
+        std::int64_t counted;
+    };
+    const Case cases[] = {
+        {"the start was not answered, the claim is", false, 200, noon + 5 * kMinute, noon + 5 * kMinute},
+        {"the start was, the claim reads a week back", true, 200, noon - 7 * kDay, noon - 7 * kDay},
+        {"neither was answered", false, 500, 0, sixYearsBack + 2 * kHour},
+        {"the start was, the claim was not", true, 500, 0, noon + 2 * kHour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(savePath());
+        restartGame();
+        machine.device.startTime = sixYearsBack;
+        user();
+        if (c.loadAnswered)
+            answerTime(time_t_to_string(noon));
+        else
+            answer({500, ""});
+        user().moveClockOn(2 * kHour);
+        machine.device.startTime += 2 * kHour;
+        user().dps = 100;
+        const int clock = user().lastServerTime;
 
-    user().handleReply({200, R"({"msg":"2026-06-17 15:00:00"})"}, kReplyTimeForVip);
-    EXPECT_EQ(user().serverNow(), noon + 2 * kDay + 3 * kHour) << "a reply sets the clock right";
+        user().claimVipDays(1);
+        user().HttpSend(kTimeRequest, {}, kReplyTimeForVip);
+        answer({c.status, c.status == 200 ? R"({"msg":")" + time_t_to_string(c.answeredAt) + R"("})" : ""});
+        EXPECT_EQ(user().recordToSave().ticketExpireDate + kTicketTimeBase, c.counted + kDay);
+        ASSERT_TRUE(user().addClaimedDaysToTicket());
+        EXPECT_EQ(ticketEnd(), c.counted + kDay);
+        EXPECT_EQ(user().lastServerTime, clock) << "the claim's reply moves no clock";
+
+        const std::int64_t nextStart = noon + 2 * kHour + 2 * kMinute;
+        saveAndRestart();
+        answerTime(time_t_to_string(nextStart));
+        EXPECT_EQ(user().vipActive, c.counted + kDay > nextStart);
+        if (c.loadAnswered) {
+            EXPECT_EQ(user().awaySeconds, 2 * kMinute);
+        }
+    }
 }
 
 TEST_F(ServerTime, TheFirstVipDayBringsItsGiftAtTheClaimOnce) {

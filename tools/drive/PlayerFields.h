@@ -47,7 +47,8 @@ template <class Visit>
 void forEachField(game::UserData& user, Visit visit) {
     forEachField(static_cast<game::SaveRecord&>(user), visit);
     visit("serverTimeReceived", user.serverTimeReceived);
-    visit("dungeonCountdown", user.dungeonCountdown);
+    visit("dungeonCountdown", user.dungeonDoor.countdown);
+    visit("dungeonDoorOpen", user.dungeonDoor.isOpen);
     visit("vipDaysGranted", user.vipDaysGranted);
     visit("sceneMode", user.sceneMode);
     visit("stageCycle", user.stageCycle);

@@ -271,9 +271,14 @@ void Script::disk(Words& words) {
 
 void Script::server(Words& words) {
     const std::string state = words.take();
-    if (state != "down" && state != "up")
-        throw std::runtime_error(R"(the server is "down" or "up", not ")" + state + '"');
-    session.network().isDown = state == "down";
+    if (state == "clock") {
+        const std::string time = words.take();
+        session.setServerClock(time == "device" ? session.machine().device.now() : parseClock(time));
+    } else if (state == "down" || state == "up") {
+        session.network().isDown = state == "down";
+    } else {
+        throw std::runtime_error(R"(the server is "down" or "up", or has a "clock", not ")" + state + '"');
+    }
 }
 
 void Script::restart(Words& words) {

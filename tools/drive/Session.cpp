@@ -46,10 +46,16 @@ Session::~Session() {
 void Session::restart(std::int64_t time) {
     shutDown();
     tripCheck.forget();
-    headless.device.startTime = serverClock = time;
+    headless.device.startTime = time;
     headless.device.elapsed = 0;
+    serverClock = time + serverLead;
     framesAtLaunch = frames;
     launch();
+}
+
+void Session::setServerClock(std::int64_t time) {
+    serverLead = time - headless.device.now();
+    serverClock = time;
 }
 
 void Session::launch() {
@@ -87,7 +93,7 @@ void Session::frame() {
     // The clock moves on only once this frame's requests have been answered by it.
     http.waitUntilIdle();
     headless.device.elapsed = static_cast<double>(frames - framesAtLaunch) / kFramesPerSecond;
-    serverClock = headless.device.now();
+    serverClock = headless.device.now() + serverLead;
 
     // Only the latest calls are kept, or a long run's memory would grow with the record.
     constexpr int kCallsKept = 20;

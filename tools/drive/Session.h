@@ -48,6 +48,9 @@ public:
     // As if the process were killed and started again: only the data folder is kept. The time is the new clock's.
     void restart(std::int64_t time);
 
+    // The embedded time server's clock reads this now, and keeps its lead on the device's through restarts.
+    void setServerClock(std::int64_t time);
+
     void frame();
     void wait(double seconds);
     void tap(Vec2 point);
@@ -87,6 +90,7 @@ private:
     FillingDisk filling{headless.files};
     TripCheck tripCheck{*this};
     std::atomic<std::int64_t> serverClock = 0;
+    std::int64_t serverLead = 0; // Seconds that the server's clock is ahead of the device's.
     std::optional<timeserver::TimeServer> server;
     platform::CurlHttpClient http;
     ServerOutage outage{http};

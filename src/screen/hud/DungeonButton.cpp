@@ -10,32 +10,27 @@ namespace game {
 
 namespace {
 
-constexpr int kSecondsBetweenOpenings = 3 * kHour;
 constexpr int kSecondsAnnounced = kHour;
 
 } // namespace
 
 void BattleScene::tickDungeonCountdown() {
-    if (!userData->serverTimeReceived)
-        return;
-    int& countdown = userData->dungeonCountdown;
-    if (countdown > 0)
-        --countdown;
+    userData->tickDungeonDoor(!isRewardBoxShown);
+    if (userData->serverTimeReceived)
+        showDungeonDoor();
+}
+
+// The door as the player's state has it, to those who can pay: open, or announced in the last hour before it opens. It
+// rests while its offer is open, and stays as it stands behind the reward box.
+void BattleScene::showDungeonDoor() {
     if (!userData->canPayDungeon() || isRewardBoxShown)
         return;
-
-    if (countdown > 0) {
-        if (countdown < kSecondsAnnounced && !dungeonButton->isEnabled())
-            updateDungeonEnterPop(countdown);
-        return;
-    }
-    updateDungeonEnterPop(0);
-
-    // An opening that falls due inside the dungeon waits for the player's return.
-    if (!userData->dungeonMode()) {
-        dungeonButton->setEnabled(true);
-        countdown = kSecondsBetweenOpenings;
-    }
+    const bool isOpen = userData->isDungeonDoorOpen();
+    dungeonButton->setEnabled(isOpen);
+    const bool isOfferOpen = currentPopup && currentPopup == dungeonOffer.get();
+    const int countdown = userData->getDungeonCountdown();
+    if (isOpen ? !isOfferOpen : countdown < kSecondsAnnounced)
+        updateDungeonEnterPop(isOpen ? 0 : countdown);
 }
 
 void BattleScene::showDungeonEnterPop(bool show) {
@@ -52,7 +47,9 @@ void BattleScene::updateDungeonEnterPop(int seconds) {
 void BattleScene::enterDungeonCallback() {
     if (dataManager->paused)
         return;
-    openPop(PopupLayer::showEnterDungeonPop(), order::kTopWindow);
+    const Handle<PopupLayer> offer = PopupLayer::showEnterDungeonPop();
+    dungeonOffer = offer;
+    openPop(offer, order::kTopWindow);
     showDungeonEnterPop(false);
 }
 

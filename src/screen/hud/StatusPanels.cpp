@@ -152,12 +152,10 @@ void BattleScene::updateHeartInfo() {
     const int hearts = isVip ? kMaxHearts : userData->hearts;
     if (hearts < 0 || hearts > kMaxHearts)
         return;
-    // The minute comes with the fourth heart, so a new screen only shows what is left of it; but a fourth heart gained
-    // while VIP days held the bless has its minute still to come.
     if (isVip)
         userData->blessOn = true;
-    else if (hearts == kMaxHearts && userData->getBlessTime() < 1)
-        userData->setBlessTime(kMaxBlessTime);
+    else
+        userData->startBlessOfFourHearts();
 
     blessBar->setVisible(isVip || userData->getBlessTime() > 0);
     blessTimeLabel->setString(isVip ? localText(text::kBlessEndless) : fmt::format("{} / {}", hearts, kMaxHearts));
@@ -166,22 +164,13 @@ void BattleScene::updateHeartInfo() {
 }
 
 void BattleScene::tickBless() {
-    const bool isBlessed = userData->vipActive || userData->getBlessTime() > 0;
-    blessTitleLabel->setString(localText(isBlessed ? text::kBless : text::kHearts));
-    if (!isBlessed)
-        return;
-    userData->blessOn = true;
-    if (userData->vipActive) {
-        userData->setBlessTime(0);
+    const UserData::BlessTick tick = userData->tickBless();
+    blessTitleLabel->setString(localText(tick == UserData::BlessTick::None ? text::kHearts : text::kBless));
+    if (tick == UserData::BlessTick::HeldByVip)
         blessBar->setVisible(true);
-        return;
-    }
-
-    userData->addBlessTime(-1);
-    blessTimeLabel->setString(clockText(userData->getBlessTime()));
-    if (userData->getBlessTime() < 1) {
-        userData->hearts = 0;
-        userData->blessOn = false;
+    if (tick == UserData::BlessTick::Running || tick == UserData::BlessTick::Ended)
+        blessTimeLabel->setString(clockText(userData->getBlessTime()));
+    if (tick == UserData::BlessTick::Ended) {
         updateHeartInfo();
         alignStateInfoBG();
     }

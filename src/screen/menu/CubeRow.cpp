@@ -92,7 +92,7 @@ void TapMenuObj::cubeUpgradeCallback() {
         return;
 
     userData->addCrystal(-saturate(price));
-    if (userData->getCrystal() < userData->getDungeonCost() && battleScene->isDungeonShown)
+    if (!userData->canPayDungeon() && battleScene->isDungeonShown)
         battleScene->showDungeonEnterPop(false);
     slot = {.level = std::min(slot.level + 1, kMaxCubeLevel), .upgraded = 1};
 
