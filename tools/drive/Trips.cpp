@@ -13,8 +13,9 @@ namespace drive {
 
 namespace {
 
-// A frame on the way may move the dungeon's clock.
+// A frame on the way may move the dungeon's clock, and tick the door's countdown once.
 constexpr float kClockAllowance = 0.1f;
+constexpr int kDoorTicksOnTheWay = 1;
 
 enum class Way { Title, IntoDungeon, OutOfDungeon, Rebirth, OtherScreen };
 
@@ -135,6 +136,20 @@ std::vector<std::string> tripChanges(const DungeonTrip& given, const DungeonTrip
     return faults;
 }
 
+// Entering pays for the opening and shuts the door; any other way leaves it open or shut.
+std::vector<std::string> doorChanges(Way way, bool wasOpen, int countdown, const UserData& player) {
+    constexpr std::array<std::string_view, 2> kStates{"shut", "open"};
+    std::vector<std::string> faults;
+    const bool isOpen = wasOpen && way != Way::IntoDungeon;
+    if (player.isDungeonDoorOpen() != isOpen)
+        faults.push_back(fmt::format("the dungeon's door is {}, not {}", kStates.at(player.isDungeonDoorOpen()),
+                                     kStates.at(isOpen)));
+    const int found = player.getDungeonCountdown();
+    if (found > countdown || found < countdown - kDoorTicksOnTheWay)
+        faults.push_back(fmt::format("the dungeon's door opens in {} s, not {} s", found, countdown));
+    return faults;
+}
+
 } // namespace
 
 void TripCheck::watch(bool on) {
@@ -166,6 +181,8 @@ void TripCheck::look() {
                  .settled = settleFelled(*battle->board, record, trip),
                  .dungeonCost = player.getDungeonCost(),
                  .rebirthCrystals = saturate(battle->battleMenu->crystalObj->price),
+                 .isDoorOpen = player.isDungeonDoorOpen(),
+                 .doorCountdown = player.getDungeonCountdown(),
                  .canSave = !session.disk().isFull,
                  .saved = trip.outcome == DungeonTrip::Outcome::Won ? readSaveFile() : std::nullopt};
 }
@@ -199,6 +216,7 @@ void TripCheck::check(const BattleScene& battle) const {
     const SaveRecord after = player.recordToSave();
     add(unearned(before.record, shownBy(battle, given, after), after));
     add(tripChanges(tripAfter(way, before.settled.trip), player.dungeonTrip()));
+    add(doorChanges(way, before.isDoorOpen, before.doorCountdown, player));
 
     if (!faults.empty())
         throw std::runtime_error(fmt::format("on the way {} at {:.2f} s, {}",

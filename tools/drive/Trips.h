@@ -18,9 +18,10 @@ class Session;
 // the player's state as a save would write it and as the way out would find it, once the enemies that reel from their
 // death blow are settled, and the next battle screen must open on that, but for what a new battle screen and that way
 // out give: to the title and back, nothing, and in the dungeon the same trip with the same time left; into the dungeon,
-// its fee and a new trip; back from it, nothing more; a rebirth, the crystals that its window shows and what it resets.
-// Any new battle screen may mark a finished tutorial over, count its stage as reached and count the dragons it sends
-// out. A way out that saves must leave the same in the save file, and a won dungeon must be there before the way out.
+// its fee, a new trip and the door closed; back from it, nothing more; a rebirth, the crystals that its window shows
+// and what it resets. Any new battle screen may mark a finished tutorial over, count its stage as reached and count the
+// dragons it sends out. A way out that saves must leave the same in the save file, and a won dungeon must be there
+// before the way out. The dungeon's door stays as it was, open or shut, but where entering pays for its opening.
 class TripCheck {
 public:
     explicit TripCheck(const Session& game) : session(game) {}
@@ -49,7 +50,9 @@ private:
         game::SaveRecord record;
         Settled settled;
         int dungeonCost = 0;
-        int rebirthCrystals = 0;               // As the rebirth's window shows them, and its press pays.
+        int rebirthCrystals = 0; // As the rebirth's window shows them, and its press pays.
+        bool isDoorOpen = false;
+        int doorCountdown = 0;
         bool canSave = true;                   // The disk is not full.
         std::optional<game::SaveRecord> saved; // The save file, once the dungeon is won.
         std::string wayOut;                    // The first scene after it that is not a battle, if any.
