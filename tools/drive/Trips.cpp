@@ -210,7 +210,9 @@ void TripCheck::check(const BattleScene& battle) const {
             faults.push_back("the dungeon's win is not in the save file, which " + *fault);
     }
     if (before.canSave && savesOnTheWay(way)) {
-        if (const auto fault = misSaved(given, readSaveFile()))
+        // The start reads a record as it was saved but for what it puts right, such as a stage passed the best.
+        const SaveRecord loaded = decodeRecord(encodeRecord(given)).value_or(given);
+        if (const auto fault = misSaved(loaded, readSaveFile()))
             faults.push_back("the save file " + *fault);
     }
     const SaveRecord after = player.recordToSave();
