@@ -39,7 +39,14 @@ done
 cmake --build --preset release --target assets --parallel "$jobs"
 cmake --build --preset "$preset" --target bramblemoor-drive --parallel "$jobs"
 
-if seq "$first" "$last" | xargs -P "$jobs" -n 1 bash -c 'play "$1"' play; then
+# Every trip is checked, also one taken while an enemy reels; the reports count both.
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+held=yes
+seq "$first" "$last" | xargs -P "$jobs" -n 1 bash -c 'play "$1"' play | tee "$results" || held=no
+{ grep -o 'trips: [0-9]* checked, [0-9]* of them in a reel' "$results" || true; } |
+    awk '{checked += $2; inReel += $4} END {printf "Trips: %d checked, %d of them in a reel.\n", checked, inReel}'
+if [[ $held == yes ]]; then
     echo "All $((last - first + 1)) runs held."
 else
     echo "Some runs failed. Repeat one with: ${SAVES:+SAVES=\"$SAVES\" }bench/monkey.sh SEED SEED $seconds" >&2

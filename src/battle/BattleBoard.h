@@ -102,6 +102,8 @@ public:
     // board.
     void settleFelledEnemies();
     static bool isFelled(const Unit* enemy) { return isPresent(enemy) && enemy->dying; } // And reels.
+    // The achievement that a kill counts toward here; none in the dungeon.
+    std::optional<int> killCounter() const;
 
     // Heroes, flyers and summons take the field (BoardJoining.cpp).
     void addJoinUnit(int kind, bool withEffect);
@@ -119,6 +121,15 @@ public:
     void makeEtherImpact(Unit* caster);
     void dropItemBox(Vec2 at);
     void getItemBox(const Sprite* box);
+    // What an enemy that falls here drops: so many coins and orbs, each worth so much, or all told as a way out of the
+    // battle settles it.
+    struct Drop {
+        int coinValue = 0;
+        int orbValue = 0;
+
+        UserData::FundsAndOrbs total() const;
+    };
+    Drop enemyDrop() const;
 
     // Casting (BoardCasting.cpp). With `allSame` only the first caster's spell takes effect.
     void toSkillAction(Unit* caster, Skill skill);

@@ -29,22 +29,33 @@ int BattleBoard::lootValue(std::int64_t base, CubeKind cube) const {
     return userData->blessOn ? saturatingAdd(value, value) : value;
 }
 
+UserData::FundsAndOrbs BattleBoard::Drop::total() const {
+    return {.funds = static_cast<double>(coinValue) * kCoinsPerEnemy,
+            .orbs = static_cast<double>(orbValue) * kOrbsPerEnemy};
+}
+
+BattleBoard::Drop BattleBoard::enemyDrop() const {
+    if (!stageInfo)
+        return {};
+    const std::int64_t rate = stageInfo->bossMulRate;
+    return {.coinValue =
+                lootValue(kFundsPerCycle * userData->stageCycle + stageInfo->rewardFunds * rate, kCubeWarFunds),
+            .orbValue = lootValue(kOrbsPerCycle * userData->stageCycle + stageInfo->rewardOrbs * rate, kCubeOrbs)};
+}
+
 void BattleBoard::dropLoot(Vec2 at) {
     if (!stageInfo)
         return;
-    const std::int64_t rate = stageInfo->bossMulRate;
-    const int funds = lootValue(kFundsPerCycle * userData->stageCycle + stageInfo->rewardFunds * rate, kCubeWarFunds);
-    const int orbValue = lootValue(kOrbsPerCycle * userData->stageCycle + stageInfo->rewardOrbs * rate, kCubeOrbs);
+    const Drop drop = enemyDrop();
     if (isSettling) {
-        userData->collect({.funds = static_cast<double>(funds) * kCoinsPerEnemy,
-                           .orbs = static_cast<double>(orbValue) * kOrbsPerEnemy});
+        userData->collect(drop.total());
         return;
     }
 
     for (int coin = 0; coin < kCoinsPerEnemy; ++coin)
-        addCoinObj(at, randomPoint(-kFarthestThrow, kFarthestThrow), funds);
+        addCoinObj(at, randomPoint(-kFarthestThrow, kFarthestThrow), drop.coinValue);
     for (int orb = 0; orb < kOrbsPerEnemy; ++orb)
-        addOrbObj(at, randomPoint(-kFarthestThrow, kFarthestThrow), orbValue);
+        addOrbObj(at, randomPoint(-kFarthestThrow, kFarthestThrow), drop.orbValue);
 }
 
 void BattleBoard::addCoinObj(Vec2 at, Vec2 thrown, int value) {

@@ -120,8 +120,8 @@ void BattleBoard::removeBossUnit(Unit* enemy, bool forced) {
     if (Node* panel = enemy->bossPanel.get())
         panel->removeFromParent();
     // A felled enemy is a kill, however it is taken away.
-    if ((!forced || enemy->dying) && !inDungeon)
-        battleScene->updateAchieveObj(battleScene->isBossStage ? kAchieveBossesKilled : kAchieveMonstersKilled, 1);
+    if (const std::optional<int> counter = killCounter(); counter && (!forced || enemy->dying))
+        battleScene->updateAchieveObj(*counter, 1);
     enemy->alive = false;
     removeAllBuffUnit(enemy);
     enemy->exists = false;
@@ -149,15 +149,19 @@ void BattleBoard::removeBossUnit(Unit* enemy, bool forced) {
         startNextWave();
 }
 
+std::optional<int> BattleBoard::killCounter() const {
+    if (userData->dungeonMode())
+        return std::nullopt;
+    return battleScene->isBossStage ? kAchieveBossesKilled : kAchieveMonstersKilled;
+}
+
 void BattleBoard::advanceWave(Vec2 lastEnemyPlace) {
-    if (++userData->wave <= kBossWave) {
+    const int stagesCleared = userData->stage;
+    if (!UserData::advanceWaveIn(*userData)) {
         if (rollsBox(userData->cubes[kCubeBoxChance].level))
             dropItemBox(lastEnemyPlace);
         return;
     }
-    const int stagesCleared = userData->stage;
-    userData->wave = 1;
-    userData->stage = saturatingAdd(stagesCleared, 1);
     battleScene->showStageMessage(StageMessage::StageClear);
     dropItemBox(lastEnemyPlace);
     NativeUtils::unlockAchievement(online::kBossBeaten);

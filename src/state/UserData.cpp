@@ -1,4 +1,5 @@
 #include "state/UserData.h"
+#include "state/Tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,14 @@ UserData::BlessTick UserData::tickBless() {
     hearts = 0; // The minute is over, and its hearts are spent.
     blessOn = false;
     return BlessTick::Ended;
+}
+
+bool UserData::advanceWaveIn(SaveRecord& record) {
+    if (++record.wave <= kBossWave)
+        return false;
+    record.wave = 1;
+    record.stage = saturatingAdd(record.stage, 1);
+    return true;
 }
 
 } // namespace game

@@ -161,11 +161,16 @@ public:
     // The battle is left: a decided trip is over. endDungeon ends one on any terms.
     void leaveDungeonBattle();
     void endDungeon() { dungeon = {}; }
+    const DungeonTrip& dungeonTrip() const { return dungeon; } // The whole of it, to look at.
 
     // Rebirth (UserFormulas.cpp). The caller grants the crystals first and saves afterwards.
     double getRewardCrystalSumValue() const;
     double fundsSpentOn(int row) const; // From level 1 to the row's level; the crystals follow their sum.
     void rebirthToResetGame();
+    static void resetForRebirth(SaveRecord& record); // What rebirthToResetGame does to the saved part.
+
+    // The wave after one that is won: the next, or after the boss the next stage's first, which returns true.
+    static bool advanceWaveIn(SaveRecord& record);
 
     // Achievements, by AchievementType (UserAchievements.cpp). A value stops at the goal of its level.
     int getAchieveValue(int type) const { return achieve.at(type).value; }
@@ -221,6 +226,7 @@ public:
     void landLoot(FundsAndOrbs loot);
     void landAllLoot();
     void collect(FundsAndOrbs amounts);
+    static void collectInto(SaveRecord& record, FundsAndOrbs amounts); // The same, in a record.
     FundsAndOrbs lootInTheAir() const { return flyingLoot; }
 
     // Hearts and bless (UserData.cpp). Four hearts start a minute of bless, at whose end they are spent; VIP days hold
@@ -258,7 +264,6 @@ private:
     void addVIPTicketCount(int days);
     std::int64_t vipClaimStart() const;
     void addClaimedVipDays(SaveRecord& record) const;
-    static void collectInto(SaveRecord& record, FundsAndOrbs amounts);
 
     StateListener* battleScene = nullptr;
     bool saveProtected = false; // The file could be neither read nor moved aside, so it must not be written over.

@@ -122,16 +122,20 @@ double UserData::getRewardCrystalSumValue() const {
 }
 
 void UserData::rebirthToResetGame() {
-    for (CubeSlot& cube : cubes)
-        cube.upgraded = 0;
-    unitLevel = startingUnitLevels();
-    magicLevel = lockedRows();
-    chargeCount = {};
-    achieve = {};
-    stage = 1;
-    wave = 1;
-    rebirthCount = saturatingAdd(rebirthCount, 1);
+    resetForRebirth(*this);
     DataManager::getInstance()->upgradeStep = 1;
+}
+
+void UserData::resetForRebirth(SaveRecord& record) {
+    for (CubeSlot& cube : record.cubes)
+        cube.upgraded = 0;
+    record.unitLevel = startingUnitLevels();
+    record.magicLevel = lockedRows();
+    record.chargeCount = {};
+    record.achieve = {};
+    record.stage = 1;
+    record.wave = 1;
+    record.rebirthCount = saturatingAdd(record.rebirthCount, 1);
 }
 
 } // namespace game

@@ -202,7 +202,7 @@ void writeAudio(Json& json, Session& session) {
 void writeTrips(Json& json, Session& session) {
     json.object([&] {
         json.member("checked", session.trips().count().checked);
-        json.member("skipped", session.trips().count().skipped);
+        json.member("inReel", session.trips().count().inReel);
     });
 }
 

@@ -85,15 +85,15 @@ void Monkey::play(double seconds) {
     liftAll();
     inspect();
     trips.checked += check.count().checked - before.checked;
-    trips.skipped += check.count().skipped - before.skipped;
+    trips.inReel += check.count().inReel - before.inReel;
     check.watch(wasWatching);
 }
 
 std::string Monkey::report() const {
-    return fmt::format("{:.0f} s, {} touches, {:.0f}% in a running battle, trips: {} checked, {} skipped in a reel, "
+    return fmt::format("{:.0f} s, {} touches, {:.0f}% in a running battle, trips: {} checked, {} of them in a reel, "
                        "saw: {}",
                        secondsPlayed, touches, 100 * secondsInBattle / std::max(secondsPlayed, 1.0), trips.checked,
-                       trips.skipped, fmt::join(sights, " "));
+                       trips.inReel, fmt::join(sights, " "));
 }
 
 void Monkey::inspect() {

@@ -69,6 +69,7 @@ public:
     platform::OffscreenView& view();
     platform::HeadlessMachine& machine() { return headless; }
     FillingDisk& disk() { return filling; }
+    const FillingDisk& disk() const { return filling; }
     ServerOutage& network() { return outage; }
     TripCheck& trips() { return tripCheck; }
 

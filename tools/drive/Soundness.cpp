@@ -37,4 +37,11 @@ void checkSaveFile() {
                              (fault.empty() ? "" : ": " + fault));
 }
 
+std::optional<SaveRecord> readSaveFile() {
+    const FileContent file = files().read(FileOperation::getFilePath(), FileOperation::kLargestSaveFile);
+    if (file.status != FileContent::Status::Read)
+        return std::nullopt;
+    return decodeSaveFile(file.bytes, gameConfig().saveKeyText);
+}
+
 } // namespace drive

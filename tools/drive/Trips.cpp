@@ -1,9 +1,11 @@
 #include "drive/Trips.h"
 
-#include "drive/PlayerFields.h"
+#include "drive/RecordWords.h"
 #include "drive/Session.h"
+#include "drive/Soundness.h"
 #include "drive/Survey.h"
-#include "state/LocalTime.h"
+#include "screen/menu/BattleMenu.h"
+#include "screen/menu/TapMenuObj.h"
 
 #include <fmt/format.h>
 
@@ -11,97 +13,9 @@ namespace drive {
 
 namespace {
 
-constexpr std::size_t kWordSize = 4;
-
-// A frame on the way may move the dungeon's clock.
+// A frame on the way may move the dungeon's clock, and tick the door's countdown once.
 constexpr float kClockAllowance = 0.1f;
-
-// Differs in every word that a field fills, a currency's billions and rest and both halves of a double alike.
-constexpr double kProbe = 1234567890123.456;
-
-template <class Field>
-Field probeFor(Field field) {
-    if constexpr (std::is_same_v<Field, bool>)
-        return !field;
-    else if constexpr (std::is_integral_v<Field>)
-        return ~field;
-    else
-        return field + kProbe;
-}
-
-bool wordDiffers(std::string_view one, std::string_view other, std::size_t word) {
-    return one.substr(word * kWordSize, kWordSize) != other.substr(word * kWordSize, kWordSize);
-}
-
-// The path of the field in each word of the save, found by changing one field at a time, so that the layout stays the
-// game's own. Empty where no field is written.
-const std::vector<std::string>& wordPaths() {
-    static const std::vector<std::string> paths = [] {
-        SaveRecord record;
-        const std::string plain = encodeRecord(record);
-        std::vector<std::string> found(plain.size() / kWordSize);
-        auto probe = [&](const std::string& path, auto& field) {
-            const auto kept = field;
-            field = probeFor(field);
-            const std::string changed = encodeRecord(record);
-            field = kept;
-            for (std::size_t word = 0; word < found.size(); ++word) {
-                if (wordDiffers(plain, changed, word))
-                    found[word] = path;
-            }
-        };
-        forEachNumber(record, probe);
-        return found;
-    }();
-    return paths;
-}
-
-double valueAt(SaveRecord record, std::string_view wanted) {
-    double value = 0;
-    auto read = [&](const std::string& path, const auto& field) {
-        if (path == wanted)
-            value = static_cast<double>(field);
-    };
-    forEachNumber(record, read);
-    return value;
-}
-
-// Each field whose words the save would write otherwise than the trip gives them.
-std::vector<std::string> unearned(const SaveRecord& before, const SaveRecord& given, const SaveRecord& after) {
-    const std::string expected = encodeRecord(given);
-    const std::string found = encodeRecord(after);
-    std::vector<std::string> faults;
-    std::string previous;
-    for (std::size_t word = 0; word < expected.size() / kWordSize; ++word) {
-        if (!wordDiffers(expected, found, word))
-            continue;
-        const std::string& path = wordPaths().at(word);
-        if (path.empty()) {
-            faults.push_back(fmt::format("word {} of the save", word));
-            continue;
-        }
-        if (std::exchange(previous, path) == path)
-            continue;
-        const double was = valueAt(before, path);
-        const double allowed = valueAt(given, path);
-        faults.push_back(fmt::format("player.{} went from {} to {}{}", path, was, valueAt(after, path),
-                                     allowed == was ? "" : fmt::format(", not to {}", allowed)));
-    }
-    return faults;
-}
-
-// What UserData::rebirthToResetGame sets anew may come as it likes; the rest is kept.
-void takeRebirthResets(SaveRecord& given, const SaveRecord& after) {
-    for (std::size_t cube = 0; cube < given.cubes.size(); ++cube)
-        given.cubes[cube].upgraded = after.cubes[cube].upgraded;
-    given.unitLevel = after.unitLevel;
-    given.magicLevel = after.magicLevel;
-    given.chargeCount = after.chargeCount;
-    given.achieve = after.achieve;
-    given.stage = after.stage;
-    given.wave = after.wave;
-    given.rebirthCount = saturatingAdd(given.rebirthCount, 1);
-}
+constexpr int kDoorTicksOnTheWay = 1;
 
 enum class Way { Title, IntoDungeon, OutOfDungeon, Rebirth, OtherScreen };
 
@@ -121,14 +35,119 @@ Way wayTaken(std::string_view wayOut, bool wasInDungeon) {
     return Way::OtherScreen;
 }
 
+// Going to the title saves nothing that the record does not already count.
+bool savesOnTheWay(Way way) {
+    return way == Way::IntoDungeon || way == Way::OutOfDungeon || way == Way::Rebirth;
+}
+
+// Entering starts a trip, leaving it or a rebirth ends one, and any other way out ends only one that is decided.
+DungeonTrip tripAfter(Way way, const DungeonTrip& trip) {
+    switch (way) {
+    case Way::IntoDungeon: return {.on = true};
+    case Way::OutOfDungeon:
+    case Way::Rebirth: return {};
+    default: return trip.outcome == DungeonTrip::Outcome::Undecided ? trip : DungeonTrip{};
+    }
+}
+
 int dragonsSentOut(const BattleScene& battle) {
     return saturate(std::ranges::count_if(battle.board->airPlanes,
                                           [](const AirPlane* flyer) { return isDragonFlyerKind(flyer->kind); }));
 }
 
-bool isReeling(const BattleScene& battle) {
-    return std::ranges::any_of(battle.board->enemies,
-                               [](const Unit* enemy) { return isPresent(enemy) && !enemy->alive; });
+// What any new battle screen adds: a finished tutorial marked over, its stage reached, and its dragons, sent out again,
+// counted as flyers sent.
+SaveRecord shownBy(const BattleScene& battle, SaveRecord given, const SaveRecord& after) {
+    if (after.tutorialStep == kTutorialOver && given.tutorialStep >= kTutorialEquip)
+        given.tutorialStep = kTutorialOver;
+    given.bestStage = std::max(given.bestStage, after.stage);
+    UserData::addAchieveValueTo(given.achieve[kAchieveFlyersSent], kAchieveFlyersSent, dragonsSentOut(battle));
+    return given;
+}
+
+// Each field that the next battle screen would save otherwise than the trip gives it.
+std::vector<std::string> unearned(const SaveRecord& before, const SaveRecord& given, const SaveRecord& after) {
+    std::vector<std::string> faults;
+    for (const std::string& path : differingFields(given, after)) {
+        const std::optional<double> allowed = valueAt(given, path);
+        if (!allowed) {
+            faults.push_back(path);
+            continue;
+        }
+        const double was = valueAt(before, path).value_or(0);
+        faults.push_back(fmt::format("player.{} went from {} to {}{}", path, was, valueAt(after, path).value_or(0),
+                                     *allowed == was ? "" : fmt::format(", not to {}", *allowed)));
+    }
+    return faults;
+}
+
+// What the save file holds of each field that it should hold otherwise, or nothing when it holds all as it should.
+std::optional<std::string> misSaved(const SaveRecord& given, const std::optional<SaveRecord>& saved) {
+    if (!saved)
+        return "does not load";
+    std::vector<std::string> fields;
+    for (const std::string& path : differingFields(given, *saved)) {
+        const std::optional<double> allowed = valueAt(given, path);
+        fields.push_back(
+            allowed ? fmt::format("player.{} {} (not {})", path, valueAt(*saved, path).value_or(0), *allowed) : path);
+    }
+    if (fields.empty())
+        return std::nullopt;
+    return fmt::format("holds {}", fmt::join(fields, ", "));
+}
+
+// A won dungeon is saved at its win with what only a win gives: a clear, and its dragon's level. Its treasure is war
+// funds and orbs, which play goes on adding to unsaved.
+std::optional<std::string> winMisSaved(const SaveRecord& record, const std::optional<SaveRecord>& saved, int slot) {
+    if (!saved)
+        return misSaved(record, saved);
+    SaveRecord won = *saved;
+    won.dungeonClearCount = record.dungeonClearCount;
+    won.dragons.at(slot).level = record.dragons.at(slot).level;
+    return misSaved(won, saved);
+}
+
+constexpr std::array<std::string_view, 3> kOutcomeNames{"undecided", "won", "lost"};
+
+// How the dungeon's trip differs from the one that the way out gives.
+std::vector<std::string> tripChanges(const DungeonTrip& given, const DungeonTrip& found) {
+    if (given.on != found.on)
+        return {given.on ? fmt::format("the dungeon is over with {:.1f} s left", given.secondsLeft)
+                         : std::string("the dungeon goes on")};
+    if (!given.on)
+        return {};
+    std::vector<std::string> faults;
+    if (given.outcome != found.outcome)
+        faults.push_back(fmt::format("the dungeon is {}, not {}",
+                                     kOutcomeNames.at(static_cast<std::size_t>(found.outcome)),
+                                     kOutcomeNames.at(static_cast<std::size_t>(given.outcome))));
+    const auto compare = [&faults](std::string_view name, double allowed, double value) {
+        if (value != allowed)
+            faults.push_back(fmt::format("the dungeon's {} is {}, not {}", name, value, allowed));
+    };
+    compare("boss", given.bossKind, found.bossKind);
+    compare("prize of orbs", given.prize.orbs, found.prize.orbs);
+    compare("prize of war funds", given.prize.funds, found.prize.funds);
+    compare("dragon slot", given.prize.slot, found.prize.slot);
+    compare("dragon's level", given.prize.dragonLevel, found.prize.dragonLevel);
+    if (std::abs(found.secondsLeft - given.secondsLeft) > kClockAllowance)
+        faults.push_back(
+            fmt::format("the dungeon's clock reads {:.1f} s, not {:.1f} s", found.secondsLeft, given.secondsLeft));
+    return faults;
+}
+
+// Entering pays for the opening and shuts the door; any other way leaves it open or shut.
+std::vector<std::string> doorChanges(Way way, bool wasOpen, int countdown, const UserData& player) {
+    constexpr std::array<std::string_view, 2> kStates{"shut", "open"};
+    std::vector<std::string> faults;
+    const bool isOpen = wasOpen && way != Way::IntoDungeon;
+    if (player.isDungeonDoorOpen() != isOpen)
+        faults.push_back(fmt::format("the dungeon's door is {}, not {}", kStates.at(player.isDungeonDoorOpen()),
+                                     kStates.at(isOpen)));
+    const int found = player.getDungeonCountdown();
+    if (found > countdown || found < countdown - kDoorTicksOnTheWay)
+        faults.push_back(fmt::format("the dungeon's door opens in {} s, not {} s", found, countdown));
+    return faults;
 }
 
 } // namespace
@@ -149,50 +168,57 @@ void TripCheck::look() {
         return;
     }
     if (last && last->screen.get() != battle) {
-        if (last->isEnemyReeling) {
-            ++trips.skipped;
-        } else {
-            ++trips.checked;
-            check(*battle);
-        }
+        ++trips.checked;
+        if (last->settled.felled > 0)
+            ++trips.inReel;
+        check(*battle);
     }
     const UserData& player = *UserData::getInstance();
+    const SaveRecord record = player.recordToSave();
+    const DungeonTrip& trip = player.dungeonTrip();
     last = Sight{.screen = battle,
-                 .record = player.recordToSave(),
+                 .record = record,
+                 .settled = settleFelled(*battle->board, record, trip),
                  .dungeonCost = player.getDungeonCost(),
-                 .isInDungeon = isInDungeon(),
-                 .dungeonTimeLeft = dungeonTimeLeft(),
-                 .isEnemyReeling = isReeling(*battle)};
+                 .rebirthCrystals = saturate(battle->battleMenu->crystalObj->price),
+                 .isDoorOpen = player.isDungeonDoorOpen(),
+                 .doorCountdown = player.getDungeonCountdown(),
+                 .canSave = !session.disk().isFull,
+                 .saved = trip.outcome == DungeonTrip::Outcome::Won ? readSaveFile() : std::nullopt};
 }
 
 void TripCheck::check(const BattleScene& battle) const {
     const Sight& before = *last;
-    const Way way = wayTaken(before.wayOut, before.isInDungeon);
-    const SaveRecord after = UserData::getInstance()->recordToSave();
+    const Way way = wayTaken(before.wayOut, before.settled.trip.on);
+    const UserData& player = *UserData::getInstance();
 
-    SaveRecord given = before.record;
-    if (after.tutorialStep == kTutorialOver && given.tutorialStep >= kTutorialEquip)
-        given.tutorialStep = kTutorialOver;
-    given.bestStage = std::max(given.bestStage, after.stage);
-    // It sends the dragons out again, and each counts as a flyer sent.
-    UserData::addAchieveValueTo(given.achieve[kAchieveFlyersSent], kAchieveFlyersSent, dragonsSentOut(battle));
+    // What the way out gives, which a save on the way writes.
+    SaveRecord given = before.settled.record;
     if (way == Way::IntoDungeon)
-        given.crystal -= before.dungeonCost;
+        given.crystal = saturatingAdd(given.crystal, -before.dungeonCost);
     if (way == Way::Rebirth) {
-        given.crystal = std::max(given.crystal, after.crystal);
-        takeRebirthResets(given, after);
+        given.crystal = saturatingAdd(given.crystal, before.rebirthCrystals);
+        UserData::resetForRebirth(given);
     }
-    std::vector<std::string> faults = unearned(before.record, given, after);
 
-    std::optional<float> clock;
-    if (way == Way::IntoDungeon)
-        clock = static_cast<float>(kHour);
-    else if (way == Way::Title && before.isInDungeon)
-        clock = before.dungeonTimeLeft;
-    if (clock && !isInDungeon())
-        faults.push_back(fmt::format("the dungeon is over with {:.1f} s left", *clock));
-    else if (clock && std::abs(dungeonTimeLeft() - *clock) > kClockAllowance)
-        faults.push_back(fmt::format("the dungeon's clock reads {:.1f} s, not {:.1f} s", dungeonTimeLeft(), *clock));
+    std::vector<std::string> faults;
+    const auto add = [&faults](const std::vector<std::string>& more) {
+        faults.insert(faults.end(), more.begin(), more.end());
+    };
+    if (before.canSave && before.settled.trip.outcome == DungeonTrip::Outcome::Won) {
+        if (const auto fault = winMisSaved(before.record, before.saved, before.settled.trip.prize.slot))
+            faults.push_back("the dungeon's win is not in the save file, which " + *fault);
+    }
+    if (before.canSave && savesOnTheWay(way)) {
+        // The start reads a record as it was saved but for what it puts right, such as a stage passed the best.
+        const SaveRecord loaded = decodeRecord(encodeRecord(given)).value_or(given);
+        if (const auto fault = misSaved(loaded, readSaveFile()))
+            faults.push_back("the save file " + *fault);
+    }
+    const SaveRecord after = player.recordToSave();
+    add(unearned(before.record, shownBy(battle, given, after), after));
+    add(tripChanges(tripAfter(way, before.settled.trip), player.dungeonTrip()));
+    add(doorChanges(way, before.isDoorOpen, before.doorCountdown, player));
 
     if (!faults.empty())
         throw std::runtime_error(fmt::format("on the way {} at {:.2f} s, {}",

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "drive/Settling.h"
 #include "engine/core/Ref.h"
-#include "state/SaveRecord.h"
 
 #include <optional>
 #include <string>
@@ -15,10 +15,13 @@ namespace drive {
 class Session;
 
 // Holds each trip out of the battle and back to what its way out gives. While a battle screen is registered it keeps
-// the player's state as a save would write it, and the next battle screen must open on the same, but for what a new
-// battle screen and that way out give: to the title and back, nothing, and in the dungeon the same time left; into the
-// dungeon, its fee and its full hour; back from it, nothing more; a rebirth, its crystals and what it resets. Any new
-// battle screen may mark a finished tutorial over, count its stage as reached and count the dragons it sends out.
+// the player's state as a save would write it and as the way out would find it, once the enemies that reel from their
+// death blow are settled, and the next battle screen must open on that, but for what a new battle screen and that way
+// out give: to the title and back, nothing, and in the dungeon the same trip with the same time left; into the dungeon,
+// its fee, a new trip and the door closed; back from it, nothing more; a rebirth, the crystals that its window shows
+// and what it resets. Any new battle screen may mark a finished tutorial over, count its stage as reached and count the
+// dragons it sends out. A way out that saves must leave the same in the save file, and a won dungeon must be there
+// before the way out. The dungeon's door stays as it was, open or shut, but where entering pays for its opening.
 class TripCheck {
 public:
     explicit TripCheck(const Session& game) : session(game) {}
@@ -36,7 +39,7 @@ public:
 
     struct Count {
         int checked = 0;
-        int skipped = 0; // Left when an enemy was reeling, whose drop and wave the way out settles.
+        int inReel = 0; // Of those, the ones taken while an enemy reeled, whose drop and wave the way out settled.
     };
     Count count() const { return trips; }
 
@@ -45,11 +48,14 @@ private:
     struct Sight {
         engine::Weak<game::BattleScene> screen;
         game::SaveRecord record;
+        Settled settled;
         int dungeonCost = 0;
-        bool isInDungeon = false;
-        float dungeonTimeLeft = 0;
-        bool isEnemyReeling = false;
-        std::string wayOut; // The first scene after it that is not a battle, if any.
+        int rebirthCrystals = 0; // As the rebirth's window shows them, and its press pays.
+        bool isDoorOpen = false;
+        int doorCountdown = 0;
+        bool canSave = true;                   // The disk is not full.
+        std::optional<game::SaveRecord> saved; // The save file, once the dungeon is won.
+        std::string wayOut;                    // The first scene after it that is not a battle, if any.
     };
 
     void check(const game::BattleScene& battle) const;

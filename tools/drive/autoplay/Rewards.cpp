@@ -48,8 +48,7 @@ MenuItem* buyCube(const View& view) {
 }
 
 bool wantsDungeon(const View& view) {
-    return !isInDungeon() && view.player.dps >= kDpsForDungeon &&
-           view.player.getCrystal() >= view.player.getDungeonCost();
+    return view.player.dps >= kDpsForDungeon && view.player.canEnterDungeon();
 }
 
 MenuItem* enterDungeon(const View& view) {
