@@ -71,8 +71,7 @@ bool UserData::gainHeart() {
 
 int UserData::fillHearts() {
     const int gained = kMaxHearts - std::exchange(hearts, kMaxHearts);
-    setBlessTime(0); // A full minute, also for hearts bought while it ran.
-    startBlessOfFourHearts();
+    setBlessTime(kMaxBlessTime); // A full minute, also for hearts bought while it ran.
     return gained;
 }
 
